@@ -1,0 +1,40 @@
+# The language, the warnings and the sanitizers.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Everything ends up in one loadable library that shows a host nothing but its entry points.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+set(VRNX_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize lists them")
+
+if(VRNX_SANITIZERS)
+    # Line tables are all that a report needs, and they build in a fraction of the time.
+    set(CMAKE_CXX_FLAGS_DEBUG -g1)
+    add_compile_options(-fsanitize=${VRNX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${VRNX_SANITIZERS})
+endif()
+
+find_program(VRNX_CCACHE ccache)
+find_program(VRNX_MOLD mold)
+
+if(VRNX_CCACHE)
+    # These settings let the cache work together with precompiled headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${VRNX_CCACHE})
+    add_compile_options(-fpch-preprocess)
+endif()
+
+if(VRNX_MOLD AND NOT WIN32)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Holds a target made of the project's own sources to the project's warning level.
+function(vrnx_enable_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()

@@ -1,0 +1,37 @@
+# Compiles the JUCE modules once, into vrnx_juce, for everything else to link.
+
+find_package(JUCE CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# Debian's JUCE comes without its bundled codecs.
+pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
+
+add_library(vrnx_juce STATIC)
+
+target_link_libraries(vrnx_juce
+    PRIVATE
+        juce::juce_audio_formats
+        juce::juce_audio_processors
+        juce::juce_cryptography
+        juce::juce_opengl
+    PUBLIC
+        PkgConfig::CODECS)
+
+target_compile_definitions(vrnx_juce
+    PUBLIC
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_MODAL_LOOPS_PERMITTED=1
+        JUCE_STANDALONE_APPLICATION=0
+        JUCE_USE_CURL=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_WEB_BROWSER=0
+    INTERFACE
+        $<TARGET_PROPERTY:vrnx_juce,COMPILE_DEFINITIONS>)
+
+target_include_directories(vrnx_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vrnx_juce,INCLUDE_DIRECTORIES>)
+target_compile_options(vrnx_juce PRIVATE -w)
+
+# What nearly every source file includes, and therefore what is worth precompiling.
+set(VRNX_JUCE_HEADERS
+    <juce_audio_formats/juce_audio_formats.h>
+    <juce_audio_processors/juce_audio_processors.h>)
