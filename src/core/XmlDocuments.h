@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace vrnx
+{
+
+/** Compares ignoring case, as juce::XmlElement::hasTagName does, but does not assert on a foreign spelling. */
+bool hasTag (const juce::XmlElement&, juce::StringRef tag);
+
+/** The first child that hasTag accepts, or null. */
+const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringRef tag);
+
+/** The text without the characters that would make a document unreadable if they stood in a tag. */
+juce::String toXmlName (const juce::String& text);
+
+/** Writes a document in the form that all our files have, creating its folder.
+
+    The file is replaced whole, or else left as it was, giving false.
+*/
+bool writeXmlFile (const juce::XmlElement&, const juce::File&);
+
+} // namespace vrnx

@@ -1,0 +1,71 @@
+#include "ui/Dialogs.h"
+
+namespace vrnx
+{
+
+namespace
+{
+// Under the pointer, a late release of the button that opened the menu would choose its first item.
+constexpr int menuDistanceFromPointer = 4;
+
+Dialogs::Answerer* answerer = nullptr;
+
+juce::File chooseFile (const Dialogs::FileQuestion& question)
+{
+    if (answerer != nullptr)
+        return answerer->answerFile (question);
+
+    juce::FileChooser chooser (question.title, question.start, question.pattern, true);
+
+    const auto chosen = question.purpose == Dialogs::FileQuestion::Purpose::open ? chooser.browseForFileToOpen()
+                                                                                 : chooser.browseForFileToSave (true);
+    return chosen ? chooser.getResult() : juce::File();
+}
+} // namespace
+
+Dialogs::Answerer::Answerer() : previous (std::exchange (answerer, this)) {}
+
+Dialogs::Answerer::~Answerer()
+{
+    answerer = previous;
+}
+
+int Dialogs::showMenu (const juce::PopupMenu& menu)
+{
+    if (answerer != nullptr)
+        return answerer->answerMenu (menu);
+
+    const auto pointer = juce::Desktop::getMousePosition();
+    const auto aroundPointer = juce::Rectangle<int> (pointer, pointer).expanded (0, menuDistanceFromPointer);
+
+    return juce::PopupMenu (menu).showMenu (
+        juce::PopupMenu::Options().withTargetScreenArea (aroundPointer.withWidth (1)));
+}
+
+juce::File Dialogs::chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& pattern)
+{
+    return chooseFile ({ FileQuestion::Purpose::open, title, start, pattern });
+}
+
+juce::File Dialogs::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern)
+{
+    return chooseFile ({ FileQuestion::Purpose::save, title, start, pattern });
+}
+
+bool Dialogs::confirm (const juce::String& title, const juce::String& message)
+{
+    if (answerer != nullptr)
+        return answerer->answerConfirmation (title, message);
+
+    return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, title, message);
+}
+
+void Dialogs::showWindow (juce::DialogWindow::LaunchOptions& options)
+{
+    if (answerer != nullptr)
+        answerer->answerWindow (options);
+    else
+        options.runModal();
+}
+
+} // namespace vrnx

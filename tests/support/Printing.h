@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <ostream>
+
+namespace juce
+{
+
+/** Lets GoogleTest show a string as text, where it would list its characters one by one. */
+inline void PrintTo (const String& text, std::ostream* stream)
+{
+    *stream << text.quoted().toStdString();
+}
+
+} // namespace juce
