@@ -1,5 +1,7 @@
 #include "frame/Translate.h"
 
+#include "frame/Product.h"
+
 namespace vrnx
 {
 
@@ -57,9 +59,9 @@ juce::String Translate::translateById (const juce::String& section, int id, cons
     return fillPlaceholders (findEntry (getInstance()->getTable(), section, juce::String (id)), replacements);
 }
 
-juce::String Translate::translateByIdForProduct (int id, const Replacements& replacements, const Product*)
+juce::String Translate::translateByIdForProduct (int id, const Replacements& replacements, const Product* product)
 {
-    return translateById ({}, id, replacements);
+    return translateById (product != nullptr ? product->getTypeName() : juce::String(), id, replacements);
 }
 
 } // namespace vrnx

@@ -60,6 +60,15 @@ bool Dialogs::confirm (const juce::String& title, const juce::String& message)
     return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, title, message);
 }
 
+bool Dialogs::confirmByMenu (const juce::String& question)
+{
+    constexpr int yes = 1;
+
+    juce::PopupMenu menu;
+    menu.addItem (yes, question);
+    return showMenu (menu) == yes;
+}
+
 void Dialogs::showWindow (juce::DialogWindow::LaunchOptions& options)
 {
     if (answerer != nullptr)

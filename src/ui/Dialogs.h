@@ -60,6 +60,9 @@ public:
     /** An OK/Cancel box; true for OK. */
     static bool confirm (const juce::String& title, const juce::String& message);
 
+    /** A menu whose one item is the question; true if it is chosen. */
+    static bool confirmByMenu (const juce::String& question);
+
     /** Shows a window of the caller's making until it is closed. */
     static void showWindow (juce::DialogWindow::LaunchOptions&);
 };

@@ -1,0 +1,77 @@
+#include "frame/AudioProcessorLight.h"
+
+namespace vrnx
+{
+
+namespace
+{
+juce::String describeChannel (int index)
+{
+    return juce::String (index / 2 + 1) + " " + (index % 2 == 0 ? "L" : "R");
+}
+} // namespace
+
+AudioProcessorLight::AudioProcessorLight()
+    : AudioPluginInstance (BusesProperties()
+                               .withInput ("Input", juce::AudioChannelSet::stereo())
+                               .withOutput ("Output", juce::AudioChannelSet::stereo()))
+{
+    pluginParameters.setName ("pluginParameters");
+}
+
+AudioProcessorLight::~AudioProcessorLight()
+{
+    pluginParameters.clearQuickWithoutDeleting();
+}
+
+const juce::String AudioProcessorLight::getInputChannelName (int index) const
+{
+    return "In " + describeChannel (index);
+}
+
+const juce::String AudioProcessorLight::getOutputChannelName (int index) const
+{
+    return "Out " + describeChannel (index);
+}
+
+float AudioProcessorLight::getParameter (int index)
+{
+    const auto* parameter = pluginParameters.getParameter (index);
+    return parameter != nullptr ? (float) parameter->getNormalisedValue() : 0.0f;
+}
+
+void AudioProcessorLight::setParameter (int index, float value)
+{
+    if (auto* parameter = pluginParameters.getParameter (index))
+        parameter->setNormalisedValue (value);
+}
+
+const juce::String AudioProcessorLight::getParameterText (int index)
+{
+    const auto* parameter = pluginParameters.getParameter (index);
+    return parameter != nullptr ? parameter->getValueText() : juce::String();
+}
+
+juce::String AudioProcessorLight::getParameterName (int index, int maxLength)
+{
+    return getParameterName (index).substring (0, maxLength);
+}
+
+juce::String AudioProcessorLight::getParameterText (int index, int maxLength)
+{
+    return getParameterText (index).substring (0, maxLength);
+}
+
+void AudioProcessorLight::getStateInformation (juce::MemoryBlock& destination)
+{
+    if (const auto state = createStateXml())
+        copyXmlToBinary (*state, destination);
+}
+
+void AudioProcessorLight::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (const auto state = getXmlFromBinary (data, sizeInBytes))
+        restoreFromXml (*state);
+}
+
+} // namespace vrnx

@@ -1,0 +1,90 @@
+#include "frame/Product.h"
+
+#include "core/XmlDocuments.h"
+#include "frame/Translate.h"
+#include "frame/VRNXFrame.h"
+#include "presets/Preset.h"
+#include "ui/Dialogs.h"
+
+namespace vrnx
+{
+
+Product::Product (VRNXFrame& owner, const juce::String& typeName) : frame (&owner)
+{
+    setName (typeName);
+    owner.setProduct (this);
+
+    Translate::getInstance()->setTable (juce::JSON::parse (getProductDataFolder().getChildFile (Translate::fileName)));
+
+    helpDelay.setDisplayName ("help delay");
+    helpDelay.setUnit (Translate::translate ("shared", "helpDelay"));
+}
+
+Product::~Product() = default;
+
+VRNXFrame* Product::getFrame() const
+{
+    return frame;
+}
+
+juce::File Product::getProductDataFolder() const
+{
+    return getCommonDataFolder().getChildFile (getTypeName());
+}
+
+std::unique_ptr<juce::Component> Product::createEditorContent (juce::Component&)
+{
+    return nullptr;
+}
+
+std::unique_ptr<juce::Component> Product::createStatusBar()
+{
+    return nullptr;
+}
+
+std::unique_ptr<juce::Component> Product::createToolbar()
+{
+    return nullptr;
+}
+
+std::unique_ptr<Preset> Product::createPreset (PresetListBase*)
+{
+    auto preset = std::make_unique<Preset> (getTypeName(), getFrameworkVersion());
+
+    if (auto* owner = getFrame())
+        owner->getPluginParameters().writeToXml (*preset, XmlFlags::preset);
+
+    return preset;
+}
+
+void Product::presetLoaded (PresetListBase*, const juce::XmlElement& preset, juce::UndoManager* undo)
+{
+    if (auto* owner = getFrame())
+        owner->getPluginParameters().readFromXml (preset, XmlFlags::preset, undo);
+}
+
+juce::File Product::getDefaultFile() const
+{
+    return getUserDataFolder().getChildFile (getTypeName()).getChildFile ("default.xml");
+}
+
+void Product::saveAsDefault()
+{
+    const auto file = getDefaultFile();
+    const juce::WeakReference<Product> self (this);
+
+    if (file.existsAsFile() && (! Dialogs::confirmByMenu ("overwrite current settings?") || self == nullptr))
+        return;
+
+    const auto document = createXmlElement();
+    writeToParent (*document, XmlFlags::preset);
+    writeXmlFile (*document, file);
+}
+
+void Product::loadDefault()
+{
+    if (const auto document = juce::parseXML (getDefaultFile()))
+        readFromParent (*document, XmlFlags::preset, nullptr);
+}
+
+} // namespace vrnx
