@@ -5,6 +5,7 @@
 #include "core/VRNXHistory.h"
 #include "frame/AudioProcessorLight.h"
 #include "frame/StateGate.h"
+#include "ui/look/VindleLook.h"
 
 namespace vrnx
 {
@@ -107,6 +108,7 @@ private:
     void writeContent (juce::XmlElement& root);
     void readContent (const juce::XmlElement& root);
 
+    VindleLook::Ptr look = VindleLook::getInstance();
     StateGate stateGate;
     juce::CriticalSection audioLock;
     VRNXHistory history { &audioLock };
