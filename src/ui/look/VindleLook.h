@@ -89,6 +89,20 @@ public:
         juce::DocumentWindow&, juce::Graphics&, int, int, int, int, const juce::Image*, bool) override;
     juce::Button* createDocumentWindowButton (int buttonType) override;
 
+    juce::Button* createFileBrowserGoUpButton() override;
+    void drawFileBrowserRow (juce::Graphics&,
+                             int,
+                             int,
+                             const juce::File&,
+                             const juce::String&,
+                             juce::Image*,
+                             const juce::String&,
+                             const juce::String&,
+                             bool,
+                             bool,
+                             int,
+                             juce::DirectoryContentsDisplayComponent&) override;
+
     int getTabButtonSpaceAroundImage() override { return 0; }
     int getTabButtonOverlap (int) override { return 0; }
     void drawTabButton (juce::TabBarButton&, juce::Graphics&, bool, bool) override;

@@ -1,5 +1,6 @@
 // How VindleLook draws each of JUCE's widgets.
 
+#include "ui/look/IconButton.h"
 #include "ui/look/VindleLook.h"
 
 namespace vrnx
@@ -53,7 +54,7 @@ void drawSliderText (juce::Graphics& g, juce::Slider& slider, juce::Rectangle<in
 {
     const auto showsValue = slider.isMouseOverOrDragging() && slider.isEnabled();
 
-    g.setColour (colours::textDark);
+    g.setColour (colours::textLight);
 
     if (slider.getSliderStyle() == juce::Slider::TwoValueHorizontal)
     {
@@ -192,7 +193,8 @@ void VindleLook::drawDrawableButton (juce::Graphics& g, juce::DrawableButton& bu
 
 void VindleLook::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    if (! label.isBeingEdited())
+    // JUCE's alert box repeats its text in a transparent label, for screen readers.
+    if (! label.isBeingEdited() && ! label.findColour (juce::Label::textColourId).isTransparent())
         drawTextInBox (g, label.getText(), label.getLocalBounds().toFloat(), label.getJustificationType());
 }
 
@@ -279,6 +281,8 @@ void VindleLook::drawLinearSlider (juce::Graphics& g,
     const juce::Rectangle<int> bar (slider.getWidth(), height + 2 * y);
     const auto band = slider.isHorizontal() ? bar.withHeight (bar.getHeight() / 2) : bar.withWidth (bar.getWidth() / 2);
 
+    g.setColour (colours::textLight);
+
     if (slider.isTwoValue())
     {
         drawSliderHandle (g, slider, bar.toFloat(), slider.getMinValue());
@@ -347,6 +351,39 @@ juce::Button* VindleLook::createDocumentWindowButton (int buttonType)
         case juce::DocumentWindow::maximiseButton: return create ("maximize", "O");
         default: return nullptr;
     }
+}
+
+juce::Button* VindleLook::createFileBrowserGoUpButton()
+{
+    return new IconButton ("top", "up");
+}
+
+void VindleLook::drawFileBrowserRow (juce::Graphics& g,
+                                     int width,
+                                     int height,
+                                     const juce::File& file,
+                                     const juce::String& name,
+                                     juce::Image* icon,
+                                     const juce::String& size,
+                                     const juce::String& time,
+                                     bool isFolder,
+                                     bool isSelected,
+                                     int index,
+                                     juce::DirectoryContentsDisplayComponent& list)
+{
+    // JUCE would write the size and the time in a grey that is almost our background.
+    constexpr auto narrowestWithDetails = 450;
+
+    LookAndFeel_V3::drawFileBrowserRow (g, width, height, file, name, icon, {}, {}, isFolder, isSelected, index, list);
+
+    if (isFolder || width <= narrowestWithDetails)
+        return;
+
+    auto row = juce::Rectangle<int> (width, height).toFloat();
+    const auto colour = isSelected ? colours::textLight : colours::textLightDim;
+
+    drawTextInBox (g, time, row.removeFromRight (0.2f * (float) width), juce::Justification::centredRight, colour);
+    drawTextInBox (g, size, row.removeFromRight (0.1f * (float) width), juce::Justification::centredRight, colour);
 }
 
 void VindleLook::drawTabButton (juce::TabBarButton& tab, juce::Graphics& g, bool, bool)
