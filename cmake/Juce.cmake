@@ -31,6 +31,12 @@ target_compile_definitions(vrnx_juce
 target_include_directories(vrnx_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vrnx_juce,INCLUDE_DIRECTORIES>)
 target_compile_options(vrnx_juce PRIVATE -w)
 
+# JUCE's GIF reader, which decodes its dragging-hand cursor, harmlessly reads the two bytes before a member array.
+if(VRNX_SANITIZERS MATCHES undefined)
+    get_target_property(graphics_sources juce::juce_graphics INTERFACE_SOURCES)
+    set_source_files_properties(${graphics_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
+endif()
+
 # What nearly every source file includes, and therefore what is worth precompiling.
 set(VRNX_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>
