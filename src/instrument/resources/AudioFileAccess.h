@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+/** The reading and writing of audio files that the resources have in common. Any thread. */
+namespace vrnx::audiofiles
+{
+
+/** Keeps a path that is not absolute as it is written. One that another system stored looks like that. */
+juce::File fromStoredPath (const juce::String&);
+
+/** False for a path that is not absolute, whatever lies in the working directory. */
+bool exists (const juce::File&);
+
+/** Null unless a format can open the audio, and its size is one that we can handle: the length then fits an int.
+
+    The first goes by the file's extension, the second by the content.
+*/
+std::unique_ptr<juce::AudioFormatReader> open (const juce::File&);
+std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream>);
+
+/** The MD5 of the whole file in hexadecimal digits; empty if the file cannot be read. */
+juce::String getDigest (const juce::File&);
+
+/** A depth that WAV does not have becomes 24 bits. */
+bool writeWav (std::unique_ptr<juce::OutputStream>, const juce::AudioSampleBuffer&, double sampleRate, int bits);
+
+/** The file is replaced whole, or else left as it was, giving false. */
+bool writeWav (const juce::File&, const juce::AudioSampleBuffer&, double sampleRate, int bits);
+
+/** False for a WAV file that ends before its header says, which a reader would silently fill up with zeros. */
+bool isWholeWav (const juce::File&);
+
+} // namespace vrnx::audiofiles

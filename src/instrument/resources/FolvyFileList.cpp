@@ -1,0 +1,117 @@
+#include "instrument/resources/FolvyFileList.h"
+
+#include "core/Backwards.h"
+#include "core/XmlDocuments.h"
+#include "frame/DataFolders.h"
+#include "instrument/views/FolvyFileComponent.h"
+
+namespace vrnx
+{
+
+namespace
+{
+constexpr auto foldersTag = "paths";
+constexpr auto folderTag = "path";
+constexpr auto pathAttribute = "path";
+
+juce::File getSearchPathFile()
+{
+    return DataFolders::getCommonDataFolder().getChildFile ("path.xml");
+}
+
+/** Compares the names itself, since a name such as "a,b.wav" does not match itself as a wildcard pattern. */
+juce::Array<juce::File> findByName (const juce::String& name, const juce::FileSearchPath& folders, bool recursive)
+{
+    juce::Array<juce::File> found;
+
+    // Folders may overlap, and a file that is reached twice is still only one.
+    for (int i = 0; i < folders.getNumPaths(); ++i)
+        for (const auto& entry : juce::RangedDirectoryIterator (
+                 folders[i], recursive, "*", juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::noCycles))
+            if (entry.getFile().getFileName() == name)
+                found.addIfNotAlreadyThere (entry.getFile());
+
+    return found;
+}
+} // namespace
+
+FolvyFileList::FolvyFileList()
+{
+    if (const auto document = juce::parseXML (getSearchPathFile()))
+        for (const auto* child : document->getChildIterator())
+            if (const auto path = child->getStringAttribute (pathAttribute); juce::File::isAbsolutePath (path))
+                searchPath.add (path);
+}
+
+FolvyFileList::~FolvyFileList()
+{
+    juce::XmlElement document (foldersTag);
+
+    for (int i = searchPath.getNumPaths(); --i >= 0;)
+        document.createNewChildElement (folderTag)->setAttribute (pathAttribute, searchPath[i].getFullPathName());
+
+    writeXmlFile (document, getSearchPathFile());
+}
+
+void FolvyFileList::add (std::shared_ptr<FolvyFile> file)
+{
+    const juce::ScopedLock guard (lock);
+    files.push_back (std::move (file));
+    sendChangeMessage();
+}
+
+void FolvyFileList::remove (const std::shared_ptr<FolvyFile>& file)
+{
+    const juce::ScopedLock guard (lock);
+
+    if (const auto listed = std::find (files.begin(), files.end(), file); listed != files.end())
+    {
+        files.erase (listed);
+        sendChangeMessage();
+    }
+}
+
+FolvyFileList::Files FolvyFileList::takeFiles()
+{
+    const juce::ScopedLock guard (lock);
+
+    if (! files.empty())
+        sendChangeMessage();
+
+    return std::exchange (files, {});
+}
+
+FolvyFileList::Files FolvyFileList::getFiles() const
+{
+    const juce::ScopedLock guard (lock);
+    return files;
+}
+
+std::shared_ptr<FolvyFile> FolvyFileList::getFile (int index) const
+{
+    const juce::ScopedLock guard (lock);
+    return juce::isPositiveAndBelow (index, files.size()) ? files[(size_t) index] : nullptr;
+}
+
+void FolvyFileList::search (const juce::FileSearchPath& folders, bool includeSubfolders)
+{
+    for (const auto& file : getFiles())
+        if (const auto found = findByName (file->getFileName(), folders, includeSubfolders); found.size() == 1)
+            file->offer (found.getFirst());
+}
+
+void FolvyFileList::applyAll()
+{
+    for (const auto& file : backwards (takeFiles()))
+        file->apply();
+}
+
+juce::Component* FolvyFileList::refreshComponentForRow (int row, bool, juce::Component* existing)
+{
+    delete existing;
+
+    auto file = getFile (row);
+    return file != nullptr ? new FolvyFileComponent (std::move (file)) : nullptr;
+}
+
+} // namespace vrnx

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "instrument/resources/ResourceClient.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace vrnx
+{
+
+/** Owns the resources of the process, hands them to the clients that want them, and can be shown in a table.
+
+    It lives as long as any client does, and keeps every resource until then unless it is purged. So a pointer to a
+    resource stays good for a while after its client has moved on, which is what views rely on.
+
+    Any thread may request a resource. The lock guards only the lists, and is never held while a file is read or a
+    client is called, so that no instance waits for another's disk. Purging and the table are for the message thread.
+*/
+class ResourceManager : public std::enable_shared_from_this<ResourceManager>,
+                        public juce::TableListBoxModel,
+                        public juce::ChangeBroadcaster
+{
+public:
+    using Resources = std::vector<std::shared_ptr<Resource>>;
+
+    enum Column
+    {
+        nameColumn = 1,
+        clientsColumn,
+        embeddedColumn,
+        previewColumn
+    };
+
+    /** The manager of the process; a new one if nobody holds it. */
+    static std::shared_ptr<ResourceManager> getInstance();
+
+    /** Gives the client the oldest resource that it accepts, or else has it create one, and loads that. */
+    void requestResource (ResourceClient&, bool wait);
+
+    /** Lists the resource, unless it is listed already or null. */
+    void addResource (std::shared_ptr<Resource>);
+    Resources getResources() const;
+
+    /** Deletes what no client uses, apart from listed resources that are embedded. */
+    void purge();
+
+    /** The embedded resources, from the last to the first. */
+    std::unique_ptr<juce::XmlElement> createXml() const;
+    void loadResources (const juce::XmlElement&, ResourceFactory&);
+
+    int getNumRows() override;
+    void paintRowBackground (juce::Graphics&, int row, int width, int height, bool isSelected) override;
+    void paintCell (juce::Graphics&, int row, int column, int width, int height, bool isSelected) override;
+    void cellClicked (int row, int column, const juce::MouseEvent&) override;
+
+private:
+    friend class ResourceClient;
+
+    bool offer (const Resources&, ResourceClient&);
+    bool addUnlessListHasChanged (const std::shared_ptr<Resource>&, const Resources& known);
+    static std::shared_ptr<Resource> createAndLoad (ResourceClient&, bool wait);
+
+    /** Takes a client that is being deleted off its resource, which is no longer offered if that was its last. */
+    void release (Resource&, ResourceClient&);
+
+    std::shared_ptr<Resource> getResourceInRow (int row) const;
+    void showMenu();
+
+    juce::CriticalSection lock;
+    Resources released, resources;
+
+    JUCE_LEAK_DETECTOR (ResourceManager)
+};
+
+} // namespace vrnx
