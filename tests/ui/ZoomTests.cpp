@@ -170,9 +170,10 @@ TEST_F (Zoom, HugeContentIsPaintedInPlaceOnAScaledDisplay)
 
 TEST_F (Zoom, ALowerLimitShrinksTheContentAndOneBelowOneLeavesItsSizeAlone)
 {
-    zoomed.zoomBy (8, 1, 799, 0, false);
+    zoomed.zoomBy (8, 1, 0, 0, false);
+    zoomed.moveContentTo ({ -1600, 0 });
     zoomed.setMaxZoomX (2);
-    EXPECT_EQ (content.getBounds(), Area (-800, 0, 1600, 100));
+    EXPECT_EQ (content.getBounds(), Area (-400, 0, 1600, 100));
 
     zoomed.setMaxZoomY (0);
     content.setSize (1600, 40);

@@ -90,6 +90,20 @@ void Zoomed::setLimit (double& limit, double newLimit)
     if (std::exchange (limit, newLimit) == newLimit)
         return;
 
+    // A zoom that is no longer allowed takes its offset with it, so that the view stays at its place in the content.
+    const auto fit = [this] (const Axis& axis, double ZoomState::*zoom, double ZoomState::*offset)
+    {
+        const auto state = getValues();
+
+        if (const auto allowed = axis.limitZoom (state.*zoom); axis.zooms() && allowed < state.*zoom)
+        {
+            setValue (zoom, allowed);
+            setValue (offset, state.*offset * allowed / state.*zoom);
+        }
+    };
+
+    fit (getHorizontalAxis(), &ZoomState::xZoom, &ZoomState::xOffset);
+    fit (getVerticalAxis(), &ZoomState::yZoom, &ZoomState::yOffset);
     updateLayout();
     sendChangeMessage();
 }
