@@ -33,6 +33,9 @@ public:
 
     double getValue() const { return value; }
 
+    /** For arithmetic that cannot take just any number: a stored value is read without clamping. */
+    double getValueInRange() const { return juce::jlimit (getMinimum(), getMaximum(), getValue()); }
+
     /** A value that is not finite, even after clamping, is ignored.
 
         With an undo manager the change is recorded: in a transaction of its own if it has a name, else in the one that
