@@ -1,0 +1,82 @@
+#include "modulation/ModulationSource.h"
+
+#include "core/Backwards.h"
+#include "core/VRNXHistory.h"
+#include "modulation/ModulationConnection.h"
+#include "ui/look/SVGIcon.h"
+
+namespace vrnx
+{
+
+namespace
+{
+constexpr auto ownedAttribute = "owned";
+}
+
+void ModulationSource::prepare (double, int blockSize)
+{
+    for (auto* output : { &perVoiceOutput, &getValueBuffer() })
+    {
+        output->setSize (blockSize);
+        output->fill (0.0);
+    }
+}
+
+void ModulationSource::releaseResources()
+{
+    perVoiceOutput.setSize (0);
+    getValueBuffer().setSize (0);
+}
+
+bool ModulationSource::hasConnectionTo (const ModulationTarget* target) const
+{
+    for (const auto* connection : getConnections())
+        if (connection->getTarget() == target)
+            return true;
+
+    return false;
+}
+
+void ModulationSource::refreshConnections()
+{
+    for (auto* connection : backwards (getConnections()))
+        connection->refresh();
+}
+
+void ModulationSource::trashConnections (juce::UndoManager* undo)
+{
+    const juce::ScopedValueSetter<bool> trashing (isTrashingConnections, true);
+
+    for (auto* connection : backwards (getConnections()))
+        connection->removeToTrash (undo != nullptr, VRNXHistory::from (undo));
+}
+
+juce::Path ModulationSource::getIconPath() const
+{
+    return SVGIcon::getInstance()->getIconPath (getIconName());
+}
+
+void ModulationSource::setOwnerList (List* list)
+{
+    sourceList = dynamic_cast<ModulationSourceList*> (list);
+}
+
+void ModulationSource::aboutToBeTrashed (VRNXHistory* recorder)
+{
+    if (recorder != nullptr)
+        trashConnections (recorder);
+}
+
+void ModulationSource::writeXml (juce::XmlElement& element, int flags)
+{
+    element.setAttribute (ownedAttribute, isFlagged());
+    AudioItem::writeXml (element, flags);
+}
+
+void ModulationSource::readXml (const juce::XmlElement& element, int flags, juce::UndoManager* undo)
+{
+    setFlagged (element.getBoolAttribute (ownedAttribute));
+    AudioItem::readXml (element, flags, undo);
+}
+
+} // namespace vrnx
