@@ -22,6 +22,9 @@ public:
 
     virtual bool differsFrom (const TaggedItemBase& other) const { return ! matches (other); }
 
+    /** Called when a drag that carried the item has been dropped. */
+    virtual void wasDropped() {}
+
     bool fileExists() const { return getFile().existsAsFile(); }
 
 private:

@@ -2,6 +2,9 @@
 
 #include "core/Backwards.h"
 #include "items/AudioItem.h"
+#include "items/views/AudioDragAndDropContainer.h"
+#include "items/views/DragDescriptions.h"
+#include "ui/look/SVGIcon.h"
 
 namespace vrnx
 {
@@ -25,6 +28,52 @@ TromvekTreeItemDragAndDropComponent* TromvekTreeItemDragAndDropComponent::getCle
 void TromvekTreeItemDragAndDropComponent::addAudioItem (AudioItem* item)
 {
     addItem (item);
+}
+
+void TromvekTreeItemDragAndDropComponent::addFilesFromSystem (const juce::StringArray& paths)
+{
+    for (const auto& path : backwards (paths))
+        if (juce::File::isAbsolutePath (path))
+            addFile (path);
+}
+
+bool TromvekTreeItemDragAndDropComponent::startDragFrom (juce::Component* origin)
+{
+    auto* container = AudioDragAndDropContainer::findContainerFor (origin);
+
+    if (container == nullptr || container->isDragAndDropActive())
+        return false;
+
+    setSize (iconSize * (objects.size() + fileNames.size()), iconSize);
+    juce::Image image (juce::Image::ARGB, std::max (1, getWidth()), getHeight(), true);
+
+    {
+        juce::Graphics g (image);
+        paint (g);
+    }
+
+    container->startDrag (DragDescriptions::dragSource, *this, image, false, nullptr);
+    return true;
+}
+
+void TromvekTreeItemDragAndDropComponent::notifyDropped()
+{
+    if (auto* item = getTaggedItems().getLast())
+        item->wasDropped();
+}
+
+void TromvekTreeItemDragAndDropComponent::paint (juce::Graphics& g)
+{
+    auto square = juce::Rectangle<int> (getHeight(), getHeight()).toFloat();
+    g.setColour (juce::Colours::white);
+
+    for (const auto* object : getObjects<DraggableObject>())
+    {
+        if (const auto icon = SVGIcon::getInstance()->getIconPath (object->getIconName()); ! icon.isEmpty())
+            g.fillPath (icon, icon.getTransformToScaleToFit (square, true));
+
+        square.translate (square.getWidth(), 0.0f);
+    }
 }
 
 AudioItem* TromvekTreeItemDragAndDropComponent::getLastAudioItem() const

@@ -26,6 +26,15 @@ public:
     void addAudioItem (AudioItem*);
     void addFile (const juce::File& file) { fileNames.add (file.getFullPathName()); }
 
+    /** Adds them from the last to the first, leaving out what is not a path: a browser also drags web addresses. */
+    void addFilesFromSystem (const juce::StringArray& paths);
+
+    /** Drags what has been added. False if the component is in no container, or if that is running a drag already. */
+    bool startDragFrom (juce::Component*);
+
+    /** Tells the last tagged item that it has been dropped. */
+    void notifyDropped();
+
     /** The history that records what a drop does. */
     void setHistory (VRNXHistory* newHistory) { history = newHistory; }
     VRNXHistory* getHistory() const { return history; }
@@ -56,9 +65,13 @@ public:
     /** The keys and buttons that were down when the drag began. Whoever starts it sets them. */
     juce::ModifierKeys modifierKeys;
 
+    void paint (juce::Graphics&) override;
+
     JUCE_DECLARE_SINGLETON (TromvekTreeItemDragAndDropComponent, false)
 
 private:
+    static constexpr int iconSize = 64;
+
     TromvekTreeItemDragAndDropComponent() = default;
 
     const TaggedItemBase* findTaggedItem (const juce::String& tag) const;
