@@ -3,6 +3,7 @@
 #include "core/Backwards.h"
 #include "core/XmlDocuments.h"
 #include "parameters/ParameterChanges.h"
+#include "parameters/views/ParameterSlider.h"
 #include "ui/Dialogs.h"
 #include "ui/look/SVGIcon.h"
 
@@ -231,6 +232,51 @@ void Parameter::showOptionsMenu()
 
     if (self != nullptr)
         handleOptionsMenuResult (result, 0);
+}
+
+std::unique_ptr<juce::Component> Parameter::createComponent()
+{
+    return std::make_unique<ParameterSlider> (this, juce::String(), false);
+}
+
+void Parameter::showPopupMenu (ParameterSlider& slider)
+{
+    juce::PopupMenu menu;
+    addOptionsToMenu (menu, 0);
+    menu.addSeparator();
+
+    if (slider.getParameters().size() > 1)
+        menu.addSectionHeader (getName() + ":");
+
+    addModulationMenu (menu, slider.getTargetIndex());
+
+    const juce::WeakReference<Parameter> self (this);
+    const juce::Component::SafePointer<ParameterSlider> asker (&slider);
+    const auto result = Dialogs::showMenu (menu);
+
+    if (self == nullptr || asker == nullptr)
+        return;
+
+    if (auto* option = options[result - 1])
+        chooseOption (*option, slider);
+    else
+        handleModulationMenuResult (result, &slider, slider.getTargetIndex());
+}
+
+void Parameter::chooseOption (ParameterOption& option, ParameterSlider& slider)
+{
+    const juce::Component::SafePointer<ParameterSlider> asker (&slider);
+    const auto optionValue = option.getValue();
+
+    slider.beginChange();
+    currentOptionTag = option.getTag();
+
+    // The listener may ask the user in turn, so anything can be gone after it.
+    if (! option.offerToListener (*this) && asker != nullptr)
+        slider.setValueOnAll (optionValue);
+
+    if (asker != nullptr)
+        slider.endChange();
 }
 
 std::unique_ptr<juce::XmlElement> Parameter::createXml (const juce::String& nameSuffix, int flags) const

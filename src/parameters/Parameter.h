@@ -8,6 +8,8 @@
 namespace vrnx
 {
 
+class ParameterSlider;
+
 /** An automatable value: a double with a range, named options, a text form, undo, and two stored forms.
 
     The model object that it belongs to owns it. The value can be read from any thread; everything else is for the
@@ -128,7 +130,10 @@ public:
     /** An extra editor for the parameter's popup, or null. */
     virtual std::unique_ptr<juce::Component> createExpandedEditor() { return nullptr; }
 
-    std::unique_ptr<juce::Component> createComponent() override { return nullptr; }
+    std::unique_ptr<juce::Component> createComponent() override;
+
+    /** The slider's context menu: the options, and what can modulate the parameter. */
+    virtual void showPopupMenu (ParameterSlider&);
 
     virtual void addOption (std::unique_ptr<ParameterOption> option) { options.add (std::move (option)); }
     void clearOptions() { options.clear(); }
@@ -184,6 +189,7 @@ private:
     static constexpr double neverSet = 345236256.12325346;
 
     bool isCurrent (const ParameterOption&) const;
+    void chooseOption (ParameterOption&, ParameterSlider&);
     double clamp (double) const;
 
     std::atomic<double> value { neverSet };
