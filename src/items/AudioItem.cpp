@@ -1,9 +1,10 @@
 #include "items/AudioItem.h"
 
 #include "core/Backwards.h"
-#include "core/VRNXHistory.h"
+#include "core/ScopedEdit.h"
 #include "items/AudioItemClient.h"
 #include "items/AudioItemList.h"
+#include "items/views/AudioItemComp.h"
 #include "items/views/TromvekTreeItemDragAndDropComponent.h"
 #include "ui/Dialogs.h"
 
@@ -112,6 +113,11 @@ AudioItem* AudioItem::duplicateInto (AudioItemList* list, VRNXHistory* recorder)
     return copy;
 }
 
+std::unique_ptr<juce::Component> AudioItem::createComponent()
+{
+    return std::make_unique<AudioItemComp> (this);
+}
+
 bool AudioItem::isInterestedInObject (TromvekTreeItemDragAndDropComponent& drag)
 {
     return drag.containsTag (getXmlTag());
@@ -126,7 +132,7 @@ void AudioItem::replaceWith (int, int, TromvekTreeItemDragAndDropComponent& drag
 
     if (auto* recorder = getHistory())
     {
-        recorder->beginNewTransaction ("replace " + getName());
+        const ScopedEdit edit (recorder, "replace " + getName());
         removeToTrash (true, recorder);
     }
 

@@ -85,6 +85,7 @@ public:
 
     virtual std::unique_ptr<juce::Component> createEditor() { return createView(); }
     virtual std::unique_ptr<juce::Component> createView() { return createComponent(); }
+    std::unique_ptr<juce::Component> createComponent() override;
 
     static constexpr auto staticTypeName = "AudioItem";
     juce::String getStaticTypeName() const override { return staticTypeName; }

@@ -1,6 +1,7 @@
 #include "items/AudioItemClient.h"
 
 #include "core/Backwards.h"
+#include "items/views/AudioItemComp.h"
 #include "ui/Dialogs.h"
 
 namespace vrnx
@@ -53,6 +54,8 @@ AudioItemClient::~AudioItemClient()
 
 void AudioItemClient::setItem (AudioItem* newItem, VRNXHistory* history)
 {
+    const ScopedEdit edit (history);
+
     if (history != nullptr && newItem != getItem())
         history->perform (new AudioItemClientItemChangeAction (*this, newItem));
     else
@@ -86,12 +89,16 @@ void AudioItemClient::itemDeleted()
 
 AudioItem* AudioItemClient::ensureItem()
 {
-    if (item == nullptr && list != nullptr)
-    {
-        list->ensureMinimumItems();
-        setItem (list->getItems().getFirst(), list->getHistory());
-    }
+    if (item != nullptr || list == nullptr)
+        return item;
 
+    const juce::WeakReference<AudioItemClient> self (this);
+    list->ensureMinimumItems();
+
+    if (self == nullptr || list == nullptr)
+        return nullptr;
+
+    setItem (list->getItems().getFirst(), list->getHistory());
     return item;
 }
 
@@ -102,6 +109,11 @@ void AudioItemClient::createNewItem (VRNXHistory* history)
 
     if (created != nullptr && self != nullptr)
         setItem (created, history);
+}
+
+std::unique_ptr<juce::Component> AudioItemClient::createComponent() const
+{
+    return std::make_unique<AudioItemComp> (displayItem);
 }
 
 void AudioItemClient::addItemEntries (juce::PopupMenu& menu, int firstId, bool includingHidden) const
@@ -168,8 +180,7 @@ juce::PopupMenu AudioItemClient::createItemMenu() const
 
 void AudioItemClient::handleItemMenuResult (int result, VRNXHistory* history)
 {
-    if (history != nullptr)
-        history->beginNewTransaction (ItemMenu::getTransactionName (result));
+    const ScopedEdit edit (history, ItemMenu::getTransactionName (result));
 
     if (result == ItemMenu::none)
         setItem (nullptr, history);

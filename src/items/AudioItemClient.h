@@ -41,6 +41,9 @@ public:
     /** Appends a blank item to the list, and takes it. */
     void createNewItem (VRNXHistory*);
 
+    /** A row for the display item. */
+    std::unique_ptr<juce::Component> createComponent() const;
+
     /** Offers the list's items, none, and a new one. */
     void showChooserMenu (VRNXHistory*);
 

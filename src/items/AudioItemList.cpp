@@ -22,12 +22,6 @@ constexpr int firstItemId = 3;
 constexpr int moveId = 1;
 constexpr int copyId = 2;
 
-void beginTransaction (VRNXHistory* history, const juce::String& name)
-{
-    if (history != nullptr && name.isNotEmpty())
-        history->beginNewTransaction (name);
-}
-
 int chooseMoveOrCopy (juce::ModifierKeys keysAtStart)
 {
     if (! keysAtStart.isRightButtonDown())
@@ -81,6 +75,13 @@ void AudioItemList::removeItem (ListItem* item)
     getSelection().deselect (item);
 }
 
+void AudioItemList::handleAsyncUpdate()
+{
+    // This changes what the audio thread plays, and a deferred call has no editor behind it that holds the lock.
+    const ScopedEdit edit (getHistory());
+    MuteSoloSet::handleAsyncUpdate();
+}
+
 AudioItem* AudioItemList::findItemById (const juce::Uuid& itemId) const
 {
     for (auto* item : backwards (getItems()))
@@ -101,6 +102,7 @@ AudioItem* AudioItemList::createNewItemAndInsert (VRNXHistory* recorder)
 {
     const juce::WeakReference<VRNXHistory> livingRecorder (recorder);
     auto* item = createItemFromXml (recorder, nullptr, XmlFlags::hostState);
+    const ScopedEdit edit (livingRecorder);
 
     if (item != nullptr)
         item->itemCreated();
@@ -178,7 +180,7 @@ AudioItemClient* AudioItemList::getCurrentClient() const
 
 void AudioItemList::removeSelectedItems (VRNXHistory* recorder, const juce::String& transactionName)
 {
-    beginTransaction (recorder, transactionName);
+    const ScopedEdit edit (recorder, transactionName);
 
     for (auto* item : backwards (getSelectedItems()))
         item->removeToTrash (recorder != nullptr, recorder);
@@ -186,7 +188,7 @@ void AudioItemList::removeSelectedItems (VRNXHistory* recorder, const juce::Stri
 
 void AudioItemList::duplicateSelectedItems (VRNXHistory* recorder, const juce::String& transactionName)
 {
-    beginTransaction (recorder, transactionName);
+    const ScopedEdit edit (recorder, transactionName);
     const auto originals = getSelectedItems();
 
     for (auto* item : backwards (originals))
@@ -248,7 +250,7 @@ void AudioItemList::loadPresetItems (int, int, TromvekTreeItemDragAndDropCompone
 
         if (const auto preset = juce::parseXML (tagged->getFile()))
         {
-            beginTransaction (getHistory(), "load preset");
+            const ScopedEdit edit (getHistory(), "load preset");
             createItemFromXml (drag.getHistory(), preset.get(), XmlFlags::preset);
         }
     }
@@ -282,9 +284,12 @@ void AudioItemList::moveOrCopyHere (AudioItem& item, TromvekTreeItemDragAndDropC
     if (self == nullptr || livingItem == nullptr || choice == Dialogs::menuDismissed)
         return;
 
+    // An item outside a list has an owner that will delete it, so it can only be copied.
+    if (choice == moveId && item.ListItem::getOwnerList() == nullptr)
+        return;
+
     auto* recorder = drag.getHistory();
-    const juce::ScopedLock editing (recorder != nullptr ? recorder->getLock() : getLock());
-    beginTransaction (recorder, choice == moveId ? "move" : "copy");
+    const ScopedEdit edit (recorder, choice == moveId ? "move" : "copy");
 
     if (choice == moveId)
         item.moveToList (this, ListItem::endOfList, recorder != nullptr, recorder);
@@ -294,7 +299,7 @@ void AudioItemList::moveOrCopyHere (AudioItem& item, TromvekTreeItemDragAndDropC
 
 bool AudioItemList::isItemElement (const juce::XmlElement& element) const
 {
-    return ! hasTag (element, selectionTag);
+    return ! element.isTextElement() && ! hasTag (element, selectionTag);
 }
 
 void AudioItemList::readXml (const juce::XmlElement& element, int flags, juce::UndoManager* undo)
@@ -364,8 +369,7 @@ void AudioItemList::deleteKeyPressed (int lastRow)
     if (item == nullptr || recorder == nullptr)
         return;
 
-    const juce::ScopedLock editing (recorder->getLock());
-    recorder->beginNewTransaction ("remove");
+    const ScopedEdit edit (recorder, "remove");
     item->removeToTrash (true, recorder);
 }
 

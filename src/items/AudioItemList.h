@@ -80,6 +80,7 @@ public:
 
     void insertItem (ListItem*, int index) override;
     void removeItem (ListItem*) override;
+    void handleAsyncUpdate() override;
 
     juce::String getStaticTypeName() const override { return "AudioItemList"; }
 

@@ -52,7 +52,10 @@ public:
     {
         auto* typed = dynamic_cast<Item*> (item);
 
-        if (typed != nullptr && ! leaving && item->isEnabled() && item->isAudible() && indexOf (item) >= 0)
+        // An item that has only just come may be muted and still have the audible flag that it brought along.
+        const auto isHeard = item->isAudible() && (item->isSoloed() || ! item->isMuted());
+
+        if (typed != nullptr && ! leaving && item->isEnabled() && isHeard && indexOf (item) >= 0)
             activeItems.addIfNotAlreadyThere (typed);
         else
             activeItems.removeFirstMatchingValue (typed);

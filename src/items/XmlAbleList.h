@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VRNXHistory.h"
+#include "core/ScopedEdit.h"
 #include "core/XmlAble.h"
 
 namespace vrnx
@@ -31,6 +31,7 @@ public:
         if (item == nullptr || self == nullptr || livingRecorder.wasObjectDeleted())
             return nullptr;
 
+        const ScopedEdit edit (recorder != nullptr ? recorder : this->getHistory());
         item->setHistory (recorder);
 
         if (element != nullptr)
