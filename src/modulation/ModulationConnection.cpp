@@ -62,6 +62,12 @@ void ModulationConnection::setHighlighted (bool shouldBeHighlighted)
     sendChangeMessage();
 }
 
+void ModulationConnection::hideEndpointViews()
+{
+    for (auto* end : getLivingEnds())
+        end->hideFromOverlay();
+}
+
 juce::Array<ModulationNode*> ModulationConnection::getLivingEnds() const
 {
     juce::Array<ModulationNode*> ends { static_cast<ModulationNode*> (getSource()),

@@ -44,6 +44,7 @@ public:
 
     bool isHighlighted() const { return highlighted; }
     void setHighlighted (bool);
+    void hideEndpointViews();
 
     /** In a live list, audible, with a depth, an audible source and a target. */
     bool isEffective() const;

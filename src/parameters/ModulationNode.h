@@ -4,6 +4,7 @@
 #include "core/IconSource.h"
 #include "core/IdObject.h"
 #include "core/SimpleNamableObject.h"
+#include "ui/layout/LayoutSlotSource.h"
 
 namespace vrnx
 {
@@ -19,6 +20,7 @@ using ValueBuffer = GrowingBuffer<double>;
 */
 class ModulationNode : public virtual SimpleNamableObject,
                        public virtual IdObject,
+                       public virtual LayoutSlotSource,
                        public virtual IconSource
 {
 public:
@@ -45,6 +47,9 @@ public:
 
     /** The node's panel, or null. */
     virtual std::unique_ptr<juce::Component> getLayoutComponent() { return nullptr; }
+
+    std::unique_ptr<juce::Component> createLayoutComponent() override { return getLayoutComponent(); }
+    juce::StringArray getLayoutSlotNames() const override { return { "waveView" }; }
 
 private:
     // A connection enters and leaves its two nodes itself.
