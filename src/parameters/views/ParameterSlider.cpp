@@ -171,7 +171,6 @@ void ParameterSlider::paint (juce::Graphics& g)
     }
     else if (! isBeingEdited())
     {
-        g.setFont (getFont());
         VindleLook::drawTextInBox (g, getShownText(), getLocalBounds().toFloat(), juce::Justification::centred,
                                    getTextColour());
     }
