@@ -27,11 +27,17 @@ if(VRNX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${VRNX_CCACHE})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-fpch-preprocess>)
 endif()
 
 if(VRNX_MOLD AND NOT WIN32)
     add_link_options(-fuse-ld=mold)
+endif()
+
+if(WIN32)
+    # JUCE's modules have more sections than a plain object file can hold, and users have none of the compiler's DLLs.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wa,-mbig-obj>)
+    add_link_options(-static)
 endif()
 
 # Holds a target made of the project's own sources to the project's warning level.

@@ -1,10 +1,7 @@
 # Compiles the JUCE modules once, into vrnx_juce, for everything else to link.
 
-find_package(JUCE CONFIG REQUIRED)
-find_package(PkgConfig REQUIRED)
-
-# Debian's JUCE comes without its bundled codecs.
-pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
+# The modules are sources, so the machine's own serve a cross build too.
+find_package(JUCE CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH PATHS /usr/lib/x86_64-linux-gnu/cmake)
 
 add_library(vrnx_juce STATIC)
 
@@ -13,9 +10,16 @@ target_link_libraries(vrnx_juce
         juce::juce_audio_formats
         juce::juce_audio_processors
         juce::juce_cryptography
-        juce::juce_opengl
-    PUBLIC
-        PkgConfig::CODECS)
+        juce::juce_opengl)
+
+# Debian's JUCE comes without its bundled codecs.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/Codecs.cmake)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
+    target_link_libraries(vrnx_juce PUBLIC PkgConfig::CODECS)
+endif()
 
 target_compile_definitions(vrnx_juce
     PUBLIC

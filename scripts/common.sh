@@ -3,9 +3,14 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# as_root COMMAND...
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
 # install_packages GROUP...: installs what is missing of those groups of packages.txt.
 install_packages() {
-    local group package missing=() sudo=()
+    local group package missing=()
 
     for group in "$@"; do
         for package in $(sed -n "/^\[$group\]/,/^\$/{/^[a-z]/p}" scripts/packages.txt); do
@@ -14,11 +19,10 @@ install_packages() {
     done
 
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || sudo=(sudo)
 
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # build PRESET [TARGET...]

@@ -17,7 +17,14 @@ public:
     int getNumItems() const override { return items.size(); }
     ListItem* getItem (int index) const override { return items[index]; }
     int indexOf (const ListItem* item) const override { return items.indexOf (dynamic_cast<const Item*> (item)); }
-    bool canHold (const ListItem& item) const override { return dynamic_cast<const Item*> (&item) != nullptr; }
+
+    bool canHold ([[maybe_unused]] const ListItem& item) const override
+    {
+        if constexpr (std::is_same_v<Item, ListItem>)
+            return true;
+        else
+            return dynamic_cast<const Item*> (&item) != nullptr;
+    }
 
     /** The items by their own class. The array changes with the list. */
     const juce::OwnedArray<Item>& getItems() const { return items; }

@@ -8,6 +8,11 @@ namespace vrnx
 AudioFormatManagerEx::AudioFormatManagerEx()
 {
     registerBasicFormats();
+
+#if JUCE_MINGW
+    // With any other Windows compiler, this is one of the basic formats.
+    registerFormat (new juce::WindowsMediaAudioFormat(), false);
+#endif
 }
 
 const juce::AudioFormat* AudioFormatManagerEx::findFormatFor (const juce::File& file) const

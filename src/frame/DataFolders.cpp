@@ -6,22 +6,25 @@ namespace vrnx
 namespace
 {
 constexpr auto makerFolderName = "VRNX";
-constexpr auto dataRootVariable = "VRNX_DATA_ROOT";
+
+juce::File findMakerFolder (juce::File::SpecialLocationType location, const char* standInVariable)
+{
+    const auto standIn = juce::SystemStats::getEnvironmentVariable (standInVariable, {});
+    const auto root = standIn.isNotEmpty() ? juce::File::getCurrentWorkingDirectory().getChildFile (standIn)
+                                           : juce::File::getSpecialLocation (location);
+
+    return root.getChildFile (makerFolderName);
+}
 } // namespace
 
 juce::File DataFolders::getCommonDataFolder()
 {
-    const auto standIn = juce::SystemStats::getEnvironmentVariable (dataRootVariable, {});
-    const auto root = standIn.isNotEmpty()
-                          ? juce::File::getCurrentWorkingDirectory().getChildFile (standIn)
-                          : juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory);
-
-    return root.getChildFile (makerFolderName);
+    return findMakerFolder (juce::File::commonApplicationDataDirectory, "VRNX_DATA_ROOT");
 }
 
 juce::File DataFolders::getUserDataFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (makerFolderName);
+    return findMakerFolder (juce::File::userApplicationDataDirectory, "VRNX_USER_DATA_ROOT");
 }
 
 } // namespace vrnx

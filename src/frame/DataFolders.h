@@ -15,7 +15,7 @@ public:
     */
     static juce::File getCommonDataFolder();
 
-    /** What the user saves: presets and defaults. */
+    /** What the user saves: presets and defaults. VRNX_USER_DATA_ROOT stands in likewise. */
     static juce::File getUserDataFolder();
 };
 

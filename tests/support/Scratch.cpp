@@ -10,7 +10,12 @@ juce::File root;
 void pointVariableAt (const char* variable, const juce::File& folder)
 {
     folder.createDirectory();
+
+#if JUCE_WINDOWS
+    _wputenv_s (juce::String (variable).toWideCharPointer(), folder.getFullPathName().toWideCharPointer());
+#else
     setenv (variable, folder.getFullPathName().toRawUTF8(), 1);
+#endif
 }
 } // namespace
 
@@ -18,6 +23,7 @@ Scratch::Scratch()
 {
     root = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vrnx-" + juce::Uuid().toString());
     pointVariableAt ("HOME", file ("home"));
+    pointVariableAt ("VRNX_USER_DATA_ROOT", file ("home/.config"));
     pointVariableAt ("VRNX_DATA_ROOT", file ("common"));
 }
 
