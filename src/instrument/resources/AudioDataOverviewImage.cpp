@@ -52,8 +52,9 @@ void paintColumn (juce::Graphics& g, int x, juce::Rectangle<int> area, juce::Ran
 
     const auto top = toY (levels.getEnd()), middle = toY (0.0f), bottom = toY (levels.getStart());
 
+    // At least a pixel, so that silence shows as a line.
     g.setColour (colours::textLight);
-    g.drawVerticalLine (x, std::min (top, middle), std::max (bottom, middle));
+    g.drawVerticalLine (x, std::min (top, middle - 0.5f), std::max (bottom, middle + 0.5f));
     g.setColour (colours::textLightDim);
     g.drawVerticalLine (x, top, bottom);
 }
@@ -78,8 +79,7 @@ void paintWaveform (juce::Graphics& g,
         index += count;
 
         for (auto offset = 0.0f; offset < pixelsPerStep; ++offset)
-            if (const auto x = juce::roundToInt (left + offset); x < area.getRight())
-                paintColumn (g, x, area, levels);
+            paintColumn (g, std::min (juce::roundToInt (left + offset), area.getRight() - 1), area, levels);
     }
 }
 } // namespace

@@ -12,8 +12,8 @@ namespace
 constexpr int streamBufferSize = 16384;
 constexpr int fallbackBits = 24;
 
-// JUCE's readers loop for ever on a frame that is larger than their work buffer.
-constexpr unsigned int maxChannels = 1024;
+// The most that JUCE can write. With far more, its readers loop for ever.
+constexpr unsigned int maxChannels = 128;
 
 // A damaged header can claim any length, and memory is set aside by what it claims. The first leaves room for padding.
 constexpr juce::int64 maxLength = std::numeric_limits<int>::max() - 65536;
@@ -32,6 +32,12 @@ std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* open
         return nullptr;
 
     return reader;
+}
+
+/** A folder opens as well, and then never comes to its end. */
+std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
+{
+    return exists (file) ? file.createInputStream() : nullptr;
 }
 } // namespace
 
@@ -57,7 +63,7 @@ std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream
 
 juce::String getDigest (const juce::File& file)
 {
-    const auto stream = exists (file) ? file.createInputStream() : nullptr;
+    const auto stream = openStream (file);
 
     if (stream == nullptr)
         return {};
@@ -101,7 +107,7 @@ bool writeWav (const juce::File& file, const juce::AudioSampleBuffer& samples, d
 bool isWholeWav (const juce::File& file)
 {
     constexpr int chunkHeaderSize = 8;
-    const auto stream = file.createInputStream();
+    const auto stream = openStream (file);
 
     if (stream == nullptr || stream->getTotalLength() < chunkHeaderSize)
         return false;

@@ -4,6 +4,10 @@
 #include "core/XmlDocuments.h"
 #include "frame/DataFolders.h"
 #include "instrument/views/FolvyFileComponent.h"
+#include "instrument/views/FolvyFileDialog.h"
+#include "ui/Dialogs.h"
+#include "ui/layout/LayoutSlotProvider.h"
+#include "ui/look/Style.h"
 
 namespace vrnx
 {
@@ -13,6 +17,7 @@ namespace
 constexpr auto foldersTag = "paths";
 constexpr auto folderTag = "path";
 constexpr auto pathAttribute = "path";
+constexpr int panelInset = 200;
 
 juce::File getSearchPathFile()
 {
@@ -32,6 +37,12 @@ juce::Array<juce::File> findByName (const juce::String& name, const juce::FileSe
                 found.addIfNotAlreadyThere (entry.getFile());
 
     return found;
+}
+
+void closeWindowOf (juce::Component& dialog)
+{
+    if (auto* window = dialog.findParentComponentOfClass<juce::DialogWindow>())
+        window->exitModalState (0);
 }
 } // namespace
 
@@ -104,6 +115,45 @@ void FolvyFileList::applyAll()
 {
     for (const auto& file : backwards (takeFiles()))
         file->apply();
+}
+
+void FolvyFileList::showPanel (LayoutSlotProvider* provider)
+{
+    // Asking again with the same key would close the panel.
+    if (provider == nullptr || provider->getModalKey() == this || getNumFiles() == 0)
+        return;
+
+    // By way of the store, since the panel outlives the editor.
+    const auto close = [store = juce::WeakReference<LayoutStore> (provider->getLayoutStore())] (juce::Component&)
+    {
+        if (store != nullptr)
+            store->setModalComponent (nullptr);
+    };
+
+    provider->placeInSlot (std::make_unique<FolvyFileDialog> (*this, searchPath, close), this, {},
+                           juce::BorderSize<int> (panelInset));
+}
+
+void FolvyFileList::showModal (juce::FileSearchPath* foldersToEdit)
+{
+    const juce::WeakReference<FolvyFileList> self (this);
+
+    if (getNumFiles() > 0)
+    {
+        auto& folders = foldersToEdit != nullptr ? *foldersToEdit : searchPath;
+
+        juce::DialogWindow::LaunchOptions window;
+        window.content.setOwned (new FolvyFileDialog (*this, folders, closeWindowOf));
+        window.dialogTitle = "missing files found";
+        window.dialogBackgroundColour = colours::baseGrey;
+        window.escapeKeyTriggersCloseButton = false;
+        window.resizable = true;
+        window.useBottomRightCornerResizer = false;
+        Dialogs::showWindow (window);
+    }
+
+    if (self != nullptr)
+        clear();
 }
 
 juce::Component* FolvyFileList::refreshComponentForRow (int row, bool, juce::Component* existing)

@@ -6,6 +6,8 @@
 namespace vrnx
 {
 
+class LayoutSlotProvider;
+
 /** The files that the instances of the process refer to but cannot find, and the folders to search for them.
 
     It sends a change message when files come or go, which they may on any thread. The rest is for the message thread.
@@ -35,6 +37,12 @@ public:
 
     /** Empties the list, and hands every file to its receiver. */
     void applyAll();
+
+    /** Shows the dialog over an editor if files are missing, unless it is shown there already. */
+    void showPanel (LayoutSlotProvider*);
+
+    /** Shows the dialog in a window if files are missing, and then clears the list. Null edits the list's own folders. */
+    void showModal (juce::FileSearchPath* foldersToEdit);
 
     int getNumRows() override { return getNumFiles(); }
     void paintListBoxItem (int, juce::Graphics&, int, int, bool) override {}

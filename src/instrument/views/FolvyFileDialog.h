@@ -1,0 +1,51 @@
+#pragma once
+
+#include "instrument/resources/FolvyFileList.h"
+
+namespace vrnx
+{
+
+/** Lists the missing files, and lets the user search folders for them.
+
+    Every editor may show one, and they all close once the list is empty, whichever of them was answered.
+*/
+class FolvyFileDialog : public juce::Component,
+                        private juce::ChangeListener
+{
+public:
+    /** Takes the dialog away, and may delete it. */
+    using Closer = std::function<void (juce::Component& dialog)>;
+
+    /** The folders, which must last as long as the list does, get the user's edits when the dialog is deleted. */
+    FolvyFileDialog (FolvyFileList&, juce::FileSearchPath& foldersToEdit, Closer);
+    ~FolvyFileDialog() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    static constexpr int initialWidth = 400, initialHeight = 600;
+    static constexpr double shareOfFileList = 0.6;
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { followList(); }
+
+    void search();
+    void finish (bool applyFoundFiles);
+
+    /** This may delete the dialog. */
+    void followList();
+
+    const juce::WeakReference<FolvyFileList> list;
+    juce::FileSearchPath& folders;
+    const juce::String foldersAtStart;
+    const Closer closer;
+
+    juce::ListBox fileList;
+    juce::FileSearchPathListComponent folderList;
+    juce::TextButton searchButton { "search" }, subfoldersButton { "include subfolders" }, okButton { "ok" },
+        cancelButton { "cancel" };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FolvyFileDialog)
+};
+
+} // namespace vrnx

@@ -1,0 +1,232 @@
+#include "frame/DataFolders.h"
+#include "instrument/resources/AudioFileAccess.h"
+#include "instrument/resources/AudioPart.h"
+#include "instrument/resources/FolvyFileList.h"
+#include "support/AudioFiles.h"
+#include "support/Messages.h"
+#include "support/Scratch.h"
+#include "support/ScriptedUser.h"
+#include "ui/layout/LayoutSlotProvider.h"
+
+namespace vrnx::test
+{
+namespace
+{
+
+FolvyFileList& missingFiles()
+{
+    return *FolvyFileList::getInstance();
+}
+
+juce::File writeSample (const juce::String& path, float level = 0.5f)
+{
+    return writeAudioFile (Scratch::file (path), { 100, 1 }, constant (level));
+}
+
+/** A client as a restored state leaves it, when the file that was at the path is now the one given. */
+std::unique_ptr<AudioPart> clientMissing (const juce::String& path, const juce::File& moved)
+{
+    juce::XmlElement element ("audioloop");
+    auto* reference = element.createNewChildElement ("audiodataclient");
+    reference->setAttribute ("path", path);
+    reference->setAttribute ("md5", audiofiles::getDigest (moved));
+
+    auto client = std::make_unique<AudioPart> (true);
+    client->readXml (element);
+    return client;
+}
+
+std::unique_ptr<AudioPart> clientMissing (const juce::File& moved)
+{
+    return clientMissing (Scratch::file (moved.getFileName()).getFullPathName(), moved);
+}
+
+juce::FileSearchPath foldersOf (std::initializer_list<const char*> names)
+{
+    juce::FileSearchPath folders;
+
+    for (const auto* name : names)
+        folders.add (Scratch::file (name));
+
+    return folders;
+}
+
+TEST (MissingFiles, TheSearchTakesTheOnlyFileOfTheNameIfItHasTheDigest)
+{
+    const auto moved = writeSample ("right/a,b.wav");
+    writeSample ("twin/a,b.wav");
+    writeSample ("impostor/a,b.wav", 0.25f);
+    const auto nested = writeSample ("outer/inner/a,b.wav");
+
+    const struct
+    {
+        juce::FileSearchPath folders;
+        bool subfolders;
+        juce::File expected;
+    } cases[] = {
+        { foldersOf ({ "nowhere", "right" }), false, moved },
+        { foldersOf ({ "right", "twin" }), false, {} },
+        { foldersOf ({ "impostor" }), false, {} },
+        { foldersOf ({ "outer" }), false, {} },
+        { foldersOf ({ "outer" }), true, nested },
+        { foldersOf ({ "outer", "outer/inner" }), true, nested },
+    };
+
+    for (const auto& path : { Scratch::file ("a,b.wav").getFullPathName(), juce::String ("loops\\a,b.wav") })
+    {
+        for (const auto& each : cases)
+        {
+            const auto client = clientMissing (path, moved);
+            missingFiles().search (each.folders, each.subfolders);
+            EXPECT_FALSE (client->hasData());
+
+            missingFiles().applyAll();
+            EXPECT_EQ (client->getDataFile(), each.expected) << path << " " << &each - cases;
+            EXPECT_EQ (missingFiles().getNumFiles(), 0);
+        }
+    }
+}
+
+TEST (MissingFiles, AFileThatIsBackInItsPlaceIsLoaded)
+{
+    const auto client = clientMissing (writeSample ("away/a.wav"));
+    const auto back = writeSample ("a.wav");
+
+    missingFiles().applyAll();
+
+    EXPECT_EQ (client->getDataFile(), back);
+}
+
+TEST (MissingFiles, TheFoldersAreKeptForTheNextRunAndADamagedListIsIgnored)
+{
+    const auto file = DataFolders::getCommonDataFolder().getChildFile ("path.xml");
+
+    missingFiles().getSearchPath() = foldersOf ({ "first", "second" });
+    delete &missingFiles();
+    EXPECT_EQ (missingFiles().getSearchPath().toString(), foldersOf ({ "second", "first" }).toString());
+
+    for (const auto* damaged : { "<paths><path pa", R"(<paths><path path="relative"/><path/>text</paths>)" })
+    {
+        delete &missingFiles();
+        file.replaceWithText (damaged);
+        EXPECT_EQ (missingFiles().getSearchPath().getNumPaths(), 0);
+    }
+}
+
+template <typename Class>
+Class* findInside (juce::Component& parent, const juce::String& name = {})
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* typed = dynamic_cast<Class*> (child); typed != nullptr && typed->getName() == name)
+            return typed;
+
+        if (auto* found = findInside<Class> (*child, name))
+            return found;
+    }
+
+    return nullptr;
+}
+
+void press (juce::Component& parent, const juce::String& buttonName)
+{
+    findInside<juce::Button> (parent, buttonName)->triggerClick();
+    deliverMessages();
+}
+
+struct Editor : juce::Component,
+                LayoutSlotProvider
+{
+    explicit Editor (LayoutStore& layout) : LayoutSlotProvider (layout, *this)
+    {
+        setSize (800, 600);
+        setVisible (true);
+        refreshOverlays();
+        missingFiles().showPanel (this);
+    }
+
+    bool isCovered() { return getComponentAt (1, 1) != this; }
+};
+
+TEST (MissingFilesPanel, SearchesTheFoldersAsTheyStandAndClosesEverywhereOnOk)
+{
+    const auto moved = writeSample ("outer/inner/a.wav");
+    const auto client = clientMissing (moved);
+    LayoutStore layout, otherLayout;
+    Editor editor (layout), other (otherLayout);
+
+    missingFiles().showPanel (&editor);
+    ASSERT_TRUE (editor.isCovered() && other.isCovered());
+
+    findInside<juce::FileSearchPathListComponent> (editor)->setPath (foldersOf ({ "outer" }));
+    press (editor, "include subfolders");
+    press (editor, "search");
+    EXPECT_EQ (findInside<juce::FilenameComponent> (other)->getCurrentFile(), moved);
+
+    press (editor, "ok");
+    EXPECT_EQ (client->getDataFile(), moved);
+    EXPECT_FALSE (editor.isCovered() || other.isCovered());
+    EXPECT_EQ (missingFiles().getSearchPath().toString(), foldersOf ({ "outer" }).toString());
+}
+
+TEST (MissingFilesPanel, AFileChosenInARowIsCheckedAndCancelLoadsNothing)
+{
+    const auto moved = writeSample ("elsewhere/a.wav");
+    const auto client = clientMissing (moved);
+    LayoutStore layout;
+    Editor editor (layout);
+
+    for (const auto& chosen : { moved, writeSample ("other.wav", 0.25f) })
+    {
+        findInside<juce::FilenameComponent> (editor)->setCurrentFile (chosen, true, juce::sendNotificationSync);
+        EXPECT_EQ (missingFiles().getFile (0)->getFile(), moved);
+    }
+
+    press (editor, "cancel");
+    EXPECT_FALSE (editor.isCovered());
+    EXPECT_FALSE (client->hasData());
+    EXPECT_EQ (client->getFile(), Scratch::file ("a.wav"));
+}
+
+TEST (MissingFilesPanel, OutlivesItsEditorButNotTheInstancesThatItAsksFor)
+{
+    auto first = clientMissing (writeSample ("elsewhere/a.wav")),
+         second = clientMissing (writeSample ("elsewhere/b.wav"));
+    LayoutStore layout;
+    std::optional<Editor> editor (layout);
+
+    editor.reset();
+    first.reset();
+    deliverMessages();
+    editor.emplace (layout);
+    EXPECT_EQ (findInside<juce::FilenameComponent> (*editor)->getCurrentFile(), Scratch::file ("b.wav"));
+
+    editor.reset();
+    second.reset();
+    deliverMessages();
+    editor.emplace (layout);
+    EXPECT_FALSE (editor->isCovered());
+}
+
+TEST (MissingFilesPanel, AsAWindowItIsShownOnlyIfFilesAreMissing)
+{
+    ScriptedUser user;
+    missingFiles().showModal (nullptr);
+    EXPECT_EQ (user.numQuestions, 0);
+
+    const auto moved = writeSample ("elsewhere/a.wav");
+    const auto client = clientMissing (moved);
+    auto folders = foldersOf ({ "elsewhere" });
+
+    user.withWindow = [] (juce::DialogWindow::LaunchOptions& window)
+    {
+        press (*window.content, "search");
+        press (*window.content, "ok");
+    };
+
+    missingFiles().showModal (&folders);
+    EXPECT_EQ (client->getDataFile(), moved);
+}
+
+} // namespace
+} // namespace vrnx::test

@@ -1,0 +1,341 @@
+#include "instrument/resources/AudioDataOverviewImage.h"
+#include "instrument/resources/AudioDataReader.h"
+#include "instrument/resources/AudioPart.h"
+#include "instrument/resources/FolvyFileList.h"
+#include "instrument/resources/ResourceManager.h"
+#include "support/AudioFiles.h"
+#include "support/Messages.h"
+#include "support/Mouse.h"
+#include "support/Scratch.h"
+#include "support/ScriptedUser.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <future>
+
+namespace vrnx::test
+{
+namespace
+{
+
+juce::File writeRamp (const juce::String& name, int numSamples = 1000, int numChannels = 2)
+{
+    return writeAudioFile (Scratch::file (name), { numSamples, numChannels }, ramp (numSamples));
+}
+
+std::unique_ptr<AudioPart> load (const juce::File& file, bool readsFileItself = true)
+{
+    auto client = std::make_unique<AudioPart> (readsFileItself);
+    client->setFile (file, true, true);
+    return client;
+}
+
+TEST (Resources, ClientsOfOneFileShareAPartThatHoldsNoSamples)
+{
+    for (const auto* name : { "a.wav", "b.aiff", "c.flac", "d.ogg" })
+    {
+        const auto file = writeRamp (name);
+        const auto first = load (file), second = load (file);
+        const auto* part = first->getAudioDataPart();
+
+        ASSERT_NE (part, nullptr) << name;
+        EXPECT_EQ (second->getAudioDataPart(), part);
+        EXPECT_EQ (part->getNumClients(), 2);
+        EXPECT_EQ (part->getBuffer(), nullptr);
+        EXPECT_EQ (part->getLength(), 1000.0);
+        EXPECT_EQ (part->getProgress(), 1.0);
+    }
+}
+
+TEST (Resources, APartIsFoundAgainUnlessItsFileHasBeenReplaced)
+{
+    const auto file = writeRamp ("a.wav");
+    const auto client = load (file), bystander = load (writeRamp ("b.wav"));
+    const auto* original = client->getAudioDataPart();
+
+    client->setFile (bystander->getFile(), true, true);
+    client->setFile (file, true, true);
+    EXPECT_EQ (client->getAudioDataPart(), original);
+
+    writeRamp ("a.wav", 3000, 1);
+    bystander->setFile (file, true, true);
+    EXPECT_EQ (bystander->getLengthInSamples(), 3000.0);
+    EXPECT_EQ (client->getLengthInSamples(), 1000.0);
+
+    client->setFile (file, true, true);
+    EXPECT_EQ (client->getAudioDataPart(), bystander->getAudioDataPart());
+}
+
+TEST (Resources, EverythingGoesWithTheLastClient)
+{
+    auto client = load (writeRamp ("long.wav", 1000000, 1));
+    const juce::WeakReference<AudioDataOverviewImage> overview (client->getAudioDataPart()->getOverview());
+    const std::weak_ptr<ResourceManager> manager = ResourceManager::getInstance();
+
+    client.reset();
+
+    EXPECT_TRUE (manager.expired());
+    EXPECT_EQ (overview.get(), nullptr);
+}
+
+TEST (Resources, AClientThatWantsSamplesGetsThemPaddedWithSilence)
+{
+    for (const auto& [numSamples, numChannels] : { std::pair (1300, 6), std::pair (1, 1), std::pair (0, 2) })
+    {
+        const auto file = writeRamp ("a.wav", numSamples, numChannels);
+        const auto streaming = load (file), client = load (file, false);
+        const auto* samples = client->getAudioDataPart()->getBuffer();
+
+        ASSERT_NE (samples, nullptr);
+        ASSERT_EQ (samples->getNumSamples(), numSamples);
+        EXPECT_EQ (client->getAudioDataPart()->getProgress(), 1.0);
+
+        for (int channel = 0; channel < numChannels; ++channel)
+            for (int i = -PaddedSampleBuffer::pad; i < numSamples + PaddedSampleBuffer::pad; ++i)
+                ASSERT_EQ (samples->getReadPointer (channel)[i],
+                           juce::isPositiveAndBelow (i, numSamples) ? ramp (numSamples) (channel, i) : 0.0f);
+    }
+}
+
+TEST (Resources, ReloadingAFileUpdatesItsPartInPlace)
+{
+    const auto client = load (writeRamp ("a.wav"), false);
+
+    AudioDataPart::reloadAllFor (writeRamp ("a.wav", 2000, 1));
+
+    EXPECT_EQ (client->getAudioDataPart()->getBuffer()->getNumSamples(), 2000);
+    EXPECT_EQ (client->getAudioDataPart()->getOverview()->getSourceLength(), 2000);
+}
+
+TEST (Resources, TheReaderPlaysAMonoPartInBothChannelsWithSilenceAroundIt)
+{
+    const auto client = load (writeAudioFile (Scratch::file ("a.wav"), { 2, 1 }, constant (0.5f)), false);
+    AudioDataReader reader (*client->getAudioDataPart());
+
+    for (const auto numChannels : { 1, 2 })
+    {
+        juce::AudioSampleBuffer block (numChannels, 5);
+
+        for (int channel = 0; channel < numChannels; ++channel)
+            std::fill_n (block.getWritePointer (channel), 5, 9.0f);
+
+        reader.setNextReadPosition (-1);
+        reader.getNextAudioBlock ({ &block, 1, 4 });
+
+        const auto* last = block.getReadPointer (numChannels - 1);
+        EXPECT_EQ (std::vector<float> (last, last + 5), (std::vector<float> { 9.0f, 0.0f, 0.5f, 0.5f, 0.0f }));
+        EXPECT_EQ (reader.getNextReadPosition(), 3);
+    }
+}
+
+TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
+{
+    const auto cutTo = [] (const juce::File& file, juce::int64 size)
+    {
+        juce::FileOutputStream stream (file);
+        stream.setPosition (size);
+        stream.truncate();
+        return file;
+    };
+
+    const auto claimChannels = [] (const juce::File& file, short numChannels)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+
+        juce::FileOutputStream stream (file);
+        stream.setPosition ((juce::int64) std::string (bytes.begin(), bytes.end()).find ("fmt ") + 10);
+        stream.writeShort (numChannels);
+        return file;
+    };
+
+    const std::pair<juce::File, bool> cases[] = {
+        { cutTo (writeRamp ("empty.wav"), 0), false },
+        { cutTo (writeRamp ("header.wav"), 20), false },
+        { cutTo (writeRamp ("half.wav"), 4000), true },
+        { cutTo (writeAudioFile (Scratch::file ("short.flac"), { 40000, 1 }, sine (440.0)), 5000), true },
+        { claimChannels (writeRamp ("wide.wav", 4000), 3000), false },
+        { writeAudioFile (Scratch::file ("nan.wav"), {}, constant (std::nanf (""))), true },
+    };
+
+    for (const auto& [file, opens] : cases)
+    {
+        for (const auto readsFileItself : { true, false })
+        {
+            const auto client = load (file, readsFileItself);
+            ASSERT_EQ (client->hasData(), opens) << file.getFileName();
+            EXPECT_TRUE (! opens || runUntil ([&] { return client->getAudioDataPart()->getOverview()->isComplete(); }));
+        }
+    }
+}
+
+struct ElementFactory : ResourceFactory
+{
+    std::unique_ptr<Resource> createResource (const juce::XmlElement* element) override
+    {
+        return std::make_unique<AudioDataPart> (*element);
+    }
+};
+
+TEST (Resources, EmbeddedAudioComesBackWithoutItsFileAndIsFoundByItsUid)
+{
+    const auto file = writeRamp ("a.wav", 1000, 3);
+    auto client = load (file);
+    client->getAudioDataPart()->setEmbedded (true);
+
+    const auto document = juce::parseXML (ResourceManager::getInstance()->createXml()->toString());
+    const auto reference = client->getAudioDataPart()->createElementXml();
+    EXPECT_EQ (reference->getChildByName ("sourcefile")->getStringAttribute ("path"), file.getFullPathName());
+
+    client.reset();
+    file.deleteFile();
+
+    AudioDataClient restored (false);
+    ElementFactory factory;
+    ResourceManager::getInstance()->loadResources (*document, factory);
+    restored.readXml (*reference);
+    restored.requestResource (true);
+
+    auto* part = restored.getAudioDataPart();
+    ASSERT_NE (part, nullptr);
+    EXPECT_EQ (part->getDisplayName(), file.getFullPathName());
+
+    part->setEmbedded (false);
+    EXPECT_TRUE (part->isEmbedded());
+
+    ASSERT_TRUE (part->writeWavFile (file));
+    EXPECT_EQ (readAudioFile (file).getSample (2, 999), ramp (1000) (2, 999));
+
+    EXPECT_EQ (AudioDataPart (*juce::parseXML ("<wavedata>-5.AAAA</wavedata>")).getBuffer(), nullptr);
+}
+
+TEST (Resources, TheTableEmbedsAndPurges)
+{
+    const auto client = load (writeRamp ("embedded.wav"));
+    client->setFile (writeRamp ("unused.wav"), true, true);
+    client->setFile (writeRamp ("used.wav"), true, true);
+    const juce::WeakReference<AudioDataPart> released (load (writeRamp ("released.wav"))->getAudioDataPart());
+
+    const auto manager = ResourceManager::getInstance();
+    juce::Component table;
+    ScriptedUser user;
+    user.menuChoice = "purge";
+    EXPECT_EQ (manager->getNumRows(), 3);
+
+    manager->cellClicked (0, ResourceManager::embeddedColumn, mouseEvent (table));
+    manager->cellClicked (1, ResourceManager::embeddedColumn, mouseEvent (table, {}, rightButton));
+
+    ASSERT_EQ (manager->getNumRows(), 2);
+    EXPECT_TRUE (manager->getResources()[0]->isEmbedded());
+    EXPECT_FALSE (manager->getResources()[1]->isEmbedded());
+    EXPECT_EQ (manager->getResources()[1].get(), client->getResource());
+    EXPECT_EQ (released.get(), nullptr);
+}
+
+juce::XmlElement referenceTo (const juce::File& file)
+{
+    juce::XmlElement element ("audioloop");
+    element.createNewChildElement ("audiodataclient")->setAttribute ("path", file.getFullPathName());
+    return element;
+}
+
+void restore (AudioPart& client, const juce::File& file)
+{
+    client.readXml (referenceTo (file));
+    client.requestResource (true);
+}
+
+TEST (ResourceThreads, InstancesThatRestoreAtOnceShareOnePart)
+{
+    const auto file = writeRamp ("a.wav", 100000);
+
+    for (int round = 0; round < 10; ++round)
+    {
+        std::vector<std::future<std::unique_ptr<AudioPart>>> restores;
+        std::vector<std::unique_ptr<AudioPart>> clients;
+
+        for (int i = 0; i < 4; ++i)
+            restores.push_back (std::async (std::launch::async,
+                                            [&]
+                                            {
+                                                auto client = std::make_unique<AudioPart> (true);
+                                                restore (*client, file);
+                                                return client;
+                                            }));
+
+        for (auto& each : restores)
+            clients.push_back (each.get());
+
+        ASSERT_TRUE (clients[0]->hasData());
+        EXPECT_EQ (clients[0]->getAudioDataPart()->getNumClients(), 4);
+    }
+}
+
+TEST (ResourceThreads, InstancesComeAndGoWhileTheUserFindsTheirFiles)
+{
+    const auto file = writeRamp ("found/a.wav", 20000), missing = Scratch::file ("a.wav");
+
+    const auto host = [&]
+    {
+        for (int round = 0; round < 30; ++round)
+        {
+            AudioPart client (true);
+            restore (client, file);
+            EXPECT_EQ (client.getLengthInSamples(), 20000.0);
+
+            const juce::WeakReference<Part> markerOwner (client.getAudioDataPart());
+            restore (client, missing);
+            client.setReference ({ missing, juce::MD5 (file).toHexString() }, true, true);
+            juce::Thread::sleep (round % 4);
+            client.createXml();
+        }
+    };
+
+    std::future<void> hosts[] = { std::async (std::launch::async, host), std::async (std::launch::async, host),
+                                  std::async (std::launch::async, host) };
+
+    auto& list = *FolvyFileList::getInstance();
+
+    for (auto& each : hosts)
+    {
+        while (each.wait_for (std::chrono::milliseconds (1)) != std::future_status::ready)
+        {
+            list.search (file.getParentDirectory().getFullPathName(), false);
+            list.applyAll();
+        }
+    }
+
+    EXPECT_EQ (list.getNumFiles(), 0);
+}
+
+TEST (ResourceThreads, ASlowLoadHoldsUpNeitherOtherClientsNorSaving)
+{
+    struct SlowClient : AudioPart
+    {
+        using AudioPart::AudioPart;
+
+        std::unique_ptr<Resource> createResource (const juce::XmlElement* element) override
+        {
+            started.signal();
+            EXPECT_TRUE (mayFinish.wait (20000));
+            return AudioPart::createResource (element);
+        }
+
+        juce::WaitableEvent started, mayFinish;
+    } slow (true);
+
+    const auto file = writeRamp ("a.wav");
+    auto loading = std::async (std::launch::async, [&] { restore (slow, file); });
+    slow.started.wait();
+
+    const auto quick = load (file);
+    slow.createXml();
+    slow.mayFinish.signal();
+    loading.get();
+
+    ASSERT_TRUE (quick->hasData());
+    EXPECT_EQ (slow.getAudioDataPart(), quick->getAudioDataPart());
+}
+
+} // namespace
+} // namespace vrnx::test
