@@ -36,9 +36,13 @@ target_include_directories(vrnx_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vrnx_juc
 target_compile_options(vrnx_juce PRIVATE -w)
 
 # JUCE's GIF reader, which decodes its dragging-hand cursor, harmlessly reads the two bytes before a member array.
+# Its FLAC reader shifts negative samples to the left.
 if(VRNX_SANITIZERS MATCHES undefined)
     get_target_property(graphics_sources juce::juce_graphics INTERFACE_SOURCES)
     set_source_files_properties(${graphics_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
+
+    get_target_property(format_sources juce::juce_audio_formats INTERFACE_SOURCES)
+    set_source_files_properties(${format_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=shift-base)
 endif()
 
 # What nearly every source file includes, and therefore what is worth precompiling.
