@@ -1,5 +1,9 @@
 # The language, the warnings and the sanitizers.
 
+if(NOT CMAKE_BUILD_TYPE)
+    message(FATAL_ERROR "Configure with a preset. If its compiler has just changed, run the same cmake --preset once more.")
+endif()
+
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -27,7 +31,9 @@ if(VRNX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${VRNX_CCACHE})
-    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-fpch-preprocess>)
+    add_compile_options(
+        $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fpch-preprocess>
+        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 if(VRNX_MOLD AND NOT WIN32)

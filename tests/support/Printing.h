@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VRNX_TEST_PRINTING_H
+#define VRNX_TEST_PRINTING_H
 
 #include <juce_core/juce_core.h>
 
@@ -14,3 +15,5 @@ inline void PrintTo (const String& text, std::ostream* stream)
 }
 
 } // namespace juce
+
+#endif
