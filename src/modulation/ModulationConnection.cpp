@@ -2,6 +2,7 @@
 
 #include "core/VRNXHistory.h"
 #include "modulation/ModulationList.h"
+#include "modulation/views/ModulationConnectionGUI.h"
 
 namespace vrnx
 {
@@ -60,6 +61,11 @@ void ModulationConnection::setHighlighted (bool shouldBeHighlighted)
         end->sendChangeMessage();
 
     sendChangeMessage();
+}
+
+std::unique_ptr<juce::Component> ModulationConnection::createView()
+{
+    return std::make_unique<ModulationConnectionGUI> (*this);
 }
 
 void ModulationConnection::hideEndpointViews()

@@ -57,6 +57,9 @@ public:
     virtual std::unique_ptr<juce::XmlElement> createXml (int flags);
     virtual void readFromXml (const juce::XmlElement&, int flags, juce::UndoManager*);
 
+    /** Its row with the sliders. In a list box it has the plain row of an item, which createComponent makes. */
+    std::unique_ptr<juce::Component> createView() override;
+
     void prepareToPlay (double sampleRate, int blockSize) override;
     void releaseResources() override;
     void muteSoloChanged() override { refresh(); }

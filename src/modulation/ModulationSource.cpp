@@ -3,6 +3,7 @@
 #include "core/Backwards.h"
 #include "core/VRNXHistory.h"
 #include "modulation/ModulationConnection.h"
+#include "modulation/views/ModulationSourceGUI.h"
 #include "ui/look/SVGIcon.h"
 
 namespace vrnx
@@ -54,6 +55,11 @@ void ModulationSource::trashConnections (juce::UndoManager* undo)
 juce::Path ModulationSource::getIconPath() const
 {
     return SVGIcon::getInstance()->getIconPath (getIconName());
+}
+
+std::unique_ptr<juce::Component> ModulationSource::createComponent()
+{
+    return std::make_unique<ModulationSourceGUI> (*this);
 }
 
 void ModulationSource::setOwnerList (List* list)

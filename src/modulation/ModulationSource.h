@@ -45,6 +45,9 @@ public:
     juce::String getIconName() const override { return "start"; }
     virtual juce::Path getIconPath() const;
 
+    /** Its tile. */
+    std::unique_ptr<juce::Component> createComponent() override;
+
     bool isRemovable() const override { return ! builtIn; }
     void muteSoloChanged() override { refreshConnections(); }
     void setOwnerList (List*) override;
