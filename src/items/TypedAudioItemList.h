@@ -74,6 +74,10 @@ protected:
     virtual void typedItemAdded (Item*) {}
     virtual void typedItemRemoved (Item*) {}
 
+    /** A guest counts among the typed items, though another list owns it. */
+    void addGuestItem (Item& item) { typedItems.addIfNotAlreadyThere (&item); }
+    void removeGuestItem (Item& item) { typedItems.removeFirstMatchingValue (&item); }
+
     void audibleSetChanged (const juce::Array<MuteSoloItem*>& audibleItems) override
     {
         activeItems.clearQuick();

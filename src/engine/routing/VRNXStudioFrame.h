@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/routing/AudioPort.h"
+#include "engine/routing/AudioRoutingWeb.h"
+#include "engine/routing/MidiPort.h"
+#include "frame/VRNXFrame.h"
+
+namespace vrnx
+{
+
+/** The frame that sounds: it hands the host's buffers to the boundary ports of a routing web, and renders that web.
+
+    The product attaches its ports while it is being built. A port that is not attached, or has been deleted, is
+    passed over. Once prepared, a block of up to the announced size allocates nothing here.
+*/
+class VRNXStudioFrame : public VRNXFrame
+{
+public:
+    ~VRNXStudioFrame() override;
+
+    AudioRoutingWeb& getWeb() { return web; }
+
+    /** The port's node becomes the root of the web. */
+    void setOutputAudioPort (AudioPort&);
+    void setInputAudioPort (AudioPort& port) { audioInput = &port; }
+    void setMidiInputPort (MidiPort& port) { midiInput = &port; }
+
+    /** The port's node becomes the root of a web that has none. */
+    void setMidiOutputPort (MidiPort&);
+
+    void prepareToPlay (double sampleRate, int blockSize) override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using VRNXFrame::processBlock;
+
+private:
+    void takeMidiFrom (juce::MidiBuffer&);
+    void takeAudioFrom (juce::AudioBuffer<float>&);
+    void giveMidiTo (juce::MidiBuffer&);
+    void giveAudioTo (juce::AudioBuffer<float>&) const;
+
+    AudioRoutingWeb web;
+    juce::WeakReference<AudioPort> audioInput, audioOutput;
+    juce::WeakReference<MidiPort> midiInput, midiOutput;
+};
+
+} // namespace vrnx
