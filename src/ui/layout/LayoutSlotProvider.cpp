@@ -75,7 +75,6 @@ void LayoutSlotProvider::placeInSlot (std::unique_ptr<juce::Component> panel,
     {
         store->modalPlacement = { nullptr, {}, insets };
         store->setModalComponent (nullptr);
-        backdrop->fadeOut();
         return;
     }
 

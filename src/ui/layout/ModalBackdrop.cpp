@@ -5,14 +5,8 @@
 namespace vrnx
 {
 
-LayoutSlotProvider::ModalBackdrop::ModalBackdrop()
-{
-    animator.addChangeListener (this);
-}
-
 LayoutSlotProvider::ModalBackdrop::~ModalBackdrop()
 {
-    animator.removeChangeListener (this);
     animator.cancelAnimation (this, false);
     releasePanel();
 }
@@ -30,12 +24,7 @@ void LayoutSlotProvider::ModalBackdrop::show (juce::Component& newPanel, juce::B
     setAlpha (0.0f);
     setVisible (true);
     toFront (false);
-    fadeTo (shownAlpha);
-}
-
-void LayoutSlotProvider::ModalBackdrop::fadeOut()
-{
-    fadeTo (0.0f);
+    fadeIn();
 }
 
 void LayoutSlotProvider::ModalBackdrop::cover (juce::Rectangle<int> area)
@@ -43,7 +32,7 @@ void LayoutSlotProvider::ModalBackdrop::cover (juce::Rectangle<int> area)
     setBounds (area);
 
     if (animator.isAnimating (this))
-        fadeTo (targetAlpha);
+        fadeIn();
 }
 
 void LayoutSlotProvider::ModalBackdrop::paint (juce::Graphics& g)
@@ -64,14 +53,9 @@ void LayoutSlotProvider::ModalBackdrop::resized()
         panel->setBounds (getLocalBounds());
 }
 
-void LayoutSlotProvider::ModalBackdrop::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    if (targetAlpha == 0.0f && getAlpha() == 0.0f)
-        setVisible (false);
-}
-
 void LayoutSlotProvider::ModalBackdrop::componentBeingDeleted (juce::Component&)
 {
+    animator.cancelAnimation (this, false);
     releasePanel();
     setVisible (false);
 }
@@ -85,10 +69,9 @@ void LayoutSlotProvider::ModalBackdrop::releasePanel()
     }
 }
 
-void LayoutSlotProvider::ModalBackdrop::fadeTo (float alpha)
+void LayoutSlotProvider::ModalBackdrop::fadeIn()
 {
-    targetAlpha = alpha;
-    animator.animateComponent (this, getBounds(), alpha, fadeMilliseconds, false, 1.0, 1.0);
+    animator.animateComponent (this, getBounds(), shownAlpha, fadeMilliseconds, false, 1.0, 1.0);
 }
 
 juce::Rectangle<int> LayoutSlotProvider::ModalBackdrop::getInsetArea() const

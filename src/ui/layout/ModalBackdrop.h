@@ -7,15 +7,13 @@ namespace vrnx
 
 /** Lies under a modal panel, darkens what it covers and swallows the clicks on it. It does not own the panel. */
 class LayoutSlotProvider::ModalBackdrop : public juce::Component,
-                                          private juce::ChangeListener,
                                           private juce::ComponentListener
 {
 public:
-    ModalBackdrop();
     ~ModalBackdrop() override;
 
+    /** Fades in, and stays until the panel is deleted. */
     void show (juce::Component& panel, juce::BorderSize<int> insets);
-    void fadeOut();
 
     /** Takes the place of setBounds, which a fade that is under way would undo. */
     void cover (juce::Rectangle<int> area);
@@ -31,17 +29,15 @@ private:
     static constexpr int minPanelWidth = 400;
     static constexpr int minPanelHeight = 200;
 
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void componentBeingDeleted (juce::Component&) override;
 
     void releasePanel();
-    void fadeTo (float alpha);
+    void fadeIn();
     juce::Rectangle<int> getInsetArea() const;
 
     juce::ComponentAnimator& animator = juce::Desktop::getInstance().getAnimator();
     SafePointer<juce::Component> panel;
     juce::BorderSize<int> insets;
-    float targetAlpha = 0.0f;
 };
 
 } // namespace vrnx
