@@ -30,7 +30,16 @@ void tellNewestFirst (const juce::Array<LoopListener*>& listeners, Call&& call)
 
 Loop::Loop (Part* parentPart) : parent (parentPart) {}
 
-Loop::~Loop() = default;
+Loop::~Loop()
+{
+    while (auto* region = regions.getLast())
+    {
+        regions.removeLast();
+        region->removeClassListener (this);
+        region->setLoop (nullptr);
+        region->setOwner (nullptr);
+    }
+}
 
 double Loop::getLength() const
 {
@@ -75,10 +84,51 @@ void Loop::removeMarker (Marker* marker, bool deleteIt)
     sendChangeMessage();
 }
 
+void Loop::addRegion (Region* region)
+{
+    if (region == nullptr || regions.contains (region))
+        return;
+
+    if (auto* previous = region->getLoop())
+        previous->removeRegion (region, false);
+
+    region->setLoop (this);
+    region->addClassListener (this);
+    regions.add (region);
+    sendChangeMessage();
+}
+
+Region* Loop::createRegion (double start, double length)
+{
+    auto* region = createdRegions.add (std::make_unique<Region> (this));
+    region->setStartAndLength ((float) start, (float) length, true);
+    addRegion (region);
+    return region;
+}
+
+void Loop::removeRegion (Region* region, bool deleteIt)
+{
+    if (! regions.contains (region))
+        return;
+
+    regions.removeFirstMatchingValue (region);
+    createdRegions.removeObject (region, false);
+    region->setLoop (nullptr);
+    region->removeClassListener (this);
+
+    if (deleteIt)
+        delete region;
+
+    sendChangeMessage();
+}
+
 void Loop::resetLimits()
 {
     for (auto* marker : markers)
         marker->setMaximum (1.0);
+
+    for (auto* region : regions)
+        region->setUpperLimit (1);
 
     sendChangeMessage();
 }
@@ -105,14 +155,22 @@ std::unique_ptr<juce::XmlElement> Loop::createXml (const juce::String& tag) cons
     for (const auto* marker : markers)
         element->createNewChildElement (markerTag)->setAttribute (positionAttribute, marker->getPosition());
 
+    for (const auto* region : regions)
+        element->addChildElement (region->createXml().release());
+
     return element;
 }
 
 void Loop::readXml (const juce::XmlElement& element)
 {
     for (const auto* child : element.getChildIterator())
+    {
         if (hasTag (*child, markerTag))
             createMarker (readFraction (*child, positionAttribute));
+        else if (hasTag (*child, Region::defaultTag))
+            createRegion (readFraction (*child, Region::startAttribute),
+                          readFraction (*child, Region::lengthAttribute));
+    }
 }
 
 } // namespace vrnx

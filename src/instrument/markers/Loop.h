@@ -1,12 +1,11 @@
 #pragma once
 
-#include "instrument/markers/Marker.h"
+#include "instrument/markers/Region.h"
 
 namespace vrnx
 {
 
 class LoopGUI;
-class Region;
 
 /** Hears what the user does in the view of a Loop. Positions run from 0 at its left edge to 1 at its right. */
 class LoopListener
@@ -48,6 +47,17 @@ public:
     /** A marker that the loop created, and does not delete here, becomes the caller's. */
     void removeMarker (Marker*, bool deleteIt);
 
+    const juce::Array<Region*>& getRegions() const { return regions; }
+
+    /** Takes the region out of the loop that listed it before. */
+    void addRegion (Region*);
+
+    /** Adds a region that is placed in this loop, and kept within it. */
+    Region* createRegion (double start, double length);
+
+    /** A region that the loop created, and does not delete here, becomes the caller's. */
+    void removeRegion (Region*, bool deleteIt);
+
     /** Lets everything in the loop reach its end again. */
     void resetLimits();
 
@@ -86,6 +96,8 @@ private:
     juce::WeakReference<Part> parent;
     juce::Array<Marker*> markers;
     juce::OwnedArray<Marker> createdMarkers;
+    juce::Array<Region*> regions;
+    juce::OwnedArray<Region> createdRegions;
     juce::Array<LoopListener*> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Loop)

@@ -45,6 +45,7 @@ void LoopGUI::setLoop (Loop* newLoop)
 void LoopGUI::rebuild()
 {
     markerViews.clear();
+    regionViews.clear();
 
     if (loop == nullptr)
         return;
@@ -56,6 +57,9 @@ void LoopGUI::rebuild()
         view->addMouseListener (this, true);
     }
 
+    for (auto* region : loop->getRegions())
+        regionViews.add (std::make_unique<RegionGUI> (*region, *this))->addMouseListener (this, false);
+
     resized();
 }
 
@@ -63,6 +67,12 @@ void LoopGUI::resized()
 {
     for (auto* view : markerViews)
         view->updatePosition();
+
+    for (auto* view : regionViews)
+    {
+        view->setFirstRow (view == regionViews.getFirst());
+        view->updateLayout();
+    }
 }
 
 void LoopGUI::rangeSelected (float start, float end, int)
@@ -148,9 +158,12 @@ MarkerGUI* LoopGUI::findMissedMarkerView (const juce::MouseEvent& event) const
     return nullptr;
 }
 
-int LoopGUI::getRowAt (int) const
+int LoopGUI::getRowAt (int y) const
 {
-    return 0;
+    if (regionViews.isEmpty() || getHeight() <= 0)
+        return 0;
+
+    return (int) ((float) y / ((float) getHeight() / (float) regionViews.size()));
 }
 
 } // namespace vrnx

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "instrument/markers/Loop.h"
-#include "instrument/views/MarkerGUI.h"
+#include "instrument/views/RegionGUI.h"
 
 namespace vrnx
 {
 
-/** Shows the markers of a loop. A double click chooses a position in it, and a drag with the right button a range.
+/** Shows the markers and regions of a loop. A double click chooses a position in it, and a drag with the right button a range.
 
     It lets clicks through to what lies beneath, and sees them by being that component's mouse listener.
 */
@@ -44,6 +44,7 @@ private:
 
     juce::WeakReference<Loop> loop;
     juce::OwnedArray<MarkerGUI> markerViews;
+    juce::OwnedArray<RegionGUI> regionViews;
 
     /** In pixels; empty unless a range is being dragged. */
     juce::Range<int> draggedRange;
