@@ -1,0 +1,137 @@
+#include "instrument/ScratcherModule.h"
+
+namespace vrnx
+{
+
+namespace
+{
+constexpr double highPassHz = 40.0;
+constexpr double lowPassHz = 20000.0;
+
+// After a change of rate the filters glide by this share of the way for each sample at the reference rate.
+constexpr double glidePerSample = 0.001;
+constexpr double referenceRate = 44100.0;
+
+constexpr int scratchController = 1;
+constexpr int fineController = scratchController + 32;
+constexpr int numDataValues = 128;
+
+void fixBand (EQBand& band, BandType type, double frequency)
+{
+    band.setType (type);
+    band.setFrequencyRange (frequency, frequency);
+    band.setFrequency (1.0);
+}
+} // namespace
+
+ScratcherModule::ScratcherModule()
+{
+    setName ("Scratcher");
+    fixBand (highPass, BandType::highPass, highPassHz);
+    fixBand (lowPass, BandType::lowPass, lowPassHz);
+}
+
+void ScratcherModule::prepareToPlay (double sampleRate, int blockSize)
+{
+    // Some hosts prepare before they know their rate.
+    if (! (sampleRate > 0.0))
+        return;
+
+    scratcher.setSampleRate (sampleRate);
+    lowPass.prepareToPlay (sampleRate, blockSize);
+    highPass.prepareToPlay (sampleRate, blockSize);
+    frames.setSize (blockSize);
+
+    for (auto* state : { &highPassState, &lowPassState })
+    {
+        state->setSmoothing (referenceRate / sampleRate * glidePerSample);
+
+        // Until now the bands had only a placeholder for a rate, which is nothing to glide from.
+        if (! wasPrepared)
+            state->restart();
+    }
+
+    wasPrepared = true;
+}
+
+void ScratcherModule::process()
+{
+    auto& output = audioOutput.getBuffer();
+    auto& left = output.getChannel (0);
+    auto& right = output.getChannel (1);
+
+    scratch (left.getData(), right.getData(), output.getNumSamples());
+    filter (left.getData(), right.getData(), output.getNumSamples());
+
+    left.addWriter();
+    right.addWriter();
+}
+
+void ScratcherModule::scratch (float* left, float* right, int numSamples)
+{
+    int rendered = 0;
+
+    const auto renderUpTo = [&] (int end)
+    {
+        if (end > rendered)
+            scratcher.render (rendered, end - rendered, left, right);
+
+        rendered = std::max (rendered, end);
+    };
+
+    for (const auto event : midiInput.getEvents())
+    {
+        if (event.samplePosition >= numSamples)
+            break;
+
+        renderUpTo (event.samplePosition);
+        handleEvent (event);
+    }
+
+    renderUpTo (numSamples);
+}
+
+void ScratcherModule::handleEvent (const juce::MidiMessageMetadata& event)
+{
+    // Only a short message is made into an object: a long one would allocate.
+    if (event.numBytes != 3)
+        return;
+
+    const auto message = event.getMessage();
+    const auto isCoarse = message.isControllerOfType (scratchController);
+
+    if (! isCoarse && ! message.isControllerOfType (fineController))
+        return;
+
+    const auto value = message.getControllerValue() % numDataValues;
+
+    if (isCoarse)
+        coarseValue = value;
+
+    if (fourteenBit.isOn())
+        scratcher.setTarget ((coarseValue * numDataValues + (isCoarse ? 0 : value))
+                             / (numDataValues * numDataValues - 1.0));
+    else if (isCoarse)
+        scratcher.setTarget (coarseValue / (numDataValues - 1.0));
+}
+
+void ScratcherModule::filter (float* left, float* right, int numSamples)
+{
+    frames.readChannels (left, right, numSamples);
+    BiquadFilterState::processInSeries (highPassState, lowPassState, frames);
+    frames.writeChannels (left, right);
+}
+
+void ScratcherModule::writeXml (juce::XmlElement& element, int flags)
+{
+    scratcher.writeToParent (element, flags);
+    AudioNode::writeXml (element, flags);
+}
+
+void ScratcherModule::readXml (const juce::XmlElement& element, int flags, juce::UndoManager* undo)
+{
+    scratcher.readFromParent (element, flags, undo);
+    AudioNode::readXml (element, flags, undo);
+}
+
+} // namespace vrnx

@@ -1,0 +1,93 @@
+#include "support/AudioFiles.h"
+#include "support/QuenzaInstance.h"
+#include "support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace vrnx::test
+{
+namespace
+{
+
+/** The tags and the attribute names of a document, in their order. */
+juce::String outline (const juce::XmlElement& element)
+{
+    juce::StringArray parts;
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        parts.add (element.getAttributeName (i));
+
+    for (const auto* child : element.getChildIterator())
+        parts.add (outline (*child));
+
+    return element.getTagName() + "(" + parts.joinIntoString (" ") + ")";
+}
+
+struct TheProduct : testing::Test,
+                    QuenzaInstance
+{
+    TheProduct()
+    {
+        prepare();
+        load (file, 0.3);
+        scratcher.getTimeParameter().setValue (0.25);
+        scratcher.setSmoothing (0.99);
+    }
+
+    void expectTheSameSoundFrom (QuenzaInstance& other)
+    {
+        const std::vector<Move> moves { { 10, 100 }, { 1500, 20 } };
+        const auto expected = play (3000, moves), actual = other.play (3000, moves);
+
+        EXPECT_GT (expected.getMagnitude (0, 3000), 0.1f);
+        EXPECT_TRUE (std::equal (expected.getReadPointer (0), expected.getReadPointer (0) + 3000,
+                                 actual.getReadPointer (0),
+                                 [] (float a, float b) { return std::abs (a - b) < 1.0e-6f; }));
+    }
+
+    const juce::File file = writeAudioFile (Scratch::file ("sine.wav"), { 30000, 2 }, sine (220.0));
+};
+
+TEST_F (TheProduct, ItsStateHasTheFormThatProjectsDependOn)
+{
+    const juce::String node = "muted soloed name id position minimized portid_1_0 portid_0_0";
+    const juce::String content =
+        "scratcherscratcher(type id startpos speed timeparameter(type id name value modulations())"
+        " audioloop(audiodataclient(path md5)))";
+
+    const auto state = frame->createStateXml();
+
+    EXPECT_EQ (outline (*state), "Quenza(instanceid guiw guih bypassed version " + node
+                                     + " KEYMAPPINGS(basedOnDefaults)"
+                                     + " presetlistbase(type id lastfile preset(type version " + node + " " + content
+                                     + "))" + " parameters(name) " + content + ")");
+    EXPECT_EQ (state->getIntAttribute ("guiw"), 800);
+    EXPECT_EQ (state->getIntAttribute ("guih"), 600);
+}
+
+TEST_F (TheProduct, AnotherInstanceSoundsTheSameAfterTakingItsState)
+{
+    QuenzaInstance other;
+    other.prepare();
+    other.restore (save());
+
+    expectTheSameSoundFrom (other);
+}
+
+TEST_F (TheProduct, APresetFileCarriesTheSoundAndAnEmptyOneUnloadsIt)
+{
+    const auto presetFile = Scratch::file ("mine.xml");
+    ASSERT_NE (product.getPresetList()->savePresetFile (presetFile), nullptr);
+
+    QuenzaInstance other;
+    const auto empty = other.product.createPreset (nullptr);
+    other.prepare();
+    other.product.presetLoaded (nullptr, Preset (presetFile), nullptr);
+    expectTheSameSoundFrom (other);
+
+    other.product.presetLoaded (nullptr, *empty, nullptr);
+    EXPECT_FALSE (other.scratcher.getAudioPart().hasData());
+}
+
+} // namespace
+} // namespace vrnx::test
