@@ -1,5 +1,8 @@
 #include "instrument/ScratcherModule.h"
 
+#include "instrument/views/ScratcherGUI.h"
+#include "parameters/views/ParameterPropertyComp.h"
+
 namespace vrnx
 {
 
@@ -120,6 +123,18 @@ void ScratcherModule::filter (float* left, float* right, int numSamples)
     frames.readChannels (left, right, numSamples);
     BiquadFilterState::processInSeries (highPassState, lowPassState, frames);
     frames.writeChannels (left, right);
+}
+
+PropertySource::Rows ScratcherModule::getPropertyComponents (void*)
+{
+    Rows rows;
+    rows.push_back (std::make_unique<ParameterPropertyComp> (fourteenBit));
+    return rows;
+}
+
+std::unique_ptr<juce::Component> ScratcherModule::createEditor()
+{
+    return std::make_unique<ScratcherGUI> (scratcher);
 }
 
 void ScratcherModule::writeXml (juce::XmlElement& element, int flags)

@@ -29,6 +29,10 @@ public:
     void process() override;
 
     juce::String getSectionName() const override { return "scratcher"; }
+    Rows getPropertyComponents (void* context) override;
+
+    /** The instrument's whole view. */
+    std::unique_ptr<juce::Component> createEditor() override;
 
     juce::String getStaticTypeName() const override { return "ScratcherModule"; }
     void writeXml (juce::XmlElement&, int flags) override;

@@ -29,6 +29,7 @@ public:
     void prepareToPlay (double sampleRate, int blockSize) override { module.prepareToPlay (sampleRate, blockSize); }
     void releaseResources() override { module.releaseResources(); }
 
+    std::unique_ptr<juce::Component> createEditorContent (juce::Component&) override { return module.createEditor(); }
     void addToPanel (juce::PropertyPanel&, void* context) override;
 
     std::unique_ptr<Preset> createPreset (PresetListBase*) override;
