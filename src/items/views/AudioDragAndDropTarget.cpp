@@ -29,7 +29,7 @@ void AudioDragAndDropTarget::setContainer (AudioDragAndDropContainer* newContain
         dragContainer->dropTargets.removeAllInstancesOf (this);
 
     // Only the container that lit the target would have switched it off.
-    if (dragContainer != newContainer)
+    if (newContainer == nullptr || dragContainer != newContainer)
         dropHighlighted = false;
 
     dragContainer = newContainer;
