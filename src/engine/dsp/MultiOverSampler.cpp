@@ -1,6 +1,7 @@
 #include "engine/dsp/MultiOverSampler.h"
 
 #include "frame/Translate.h"
+#include "parameters/views/ParameterPropertyComp.h"
 
 namespace vrnx
 {
@@ -112,7 +113,15 @@ void MultiOverSampler::setMaster (MultiOverSampler* newMaster)
 
 PropertySource::Rows MultiOverSampler::getPropertyComponents (void*)
 {
-    return {};
+    Rows rows;
+
+    if (master != nullptr)
+        rows.push_back (std::make_unique<ParameterPropertyComp> (sync));
+
+    for (auto* parameter : { &ratio, &type, &minRate })
+        rows.push_back (std::make_unique<ParameterPropertyComp> (*parameter));
+
+    return rows;
 }
 
 void MultiOverSampler::writeXml (juce::XmlElement& element, int)

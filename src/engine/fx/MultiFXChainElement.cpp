@@ -1,8 +1,13 @@
 #include "engine/fx/MultiFXChainElement.h"
 
 #include "engine/fx/MultiFXChain.h"
+#include "engine/fx/views/MultiFXChainElemtGUI.h"
+#include "engine/fx/views/MultiFXEditor.h"
+#include "engine/fx/views/MultiFXGUI.h"
 #include "frame/Translate.h"
 #include "items/views/TromvekTreeItemDragAndDropComponent.h"
+#include "parameters/views/ParameterPropertyComp.h"
+#include "ui/look/Style.h"
 
 namespace vrnx
 {
@@ -11,6 +16,7 @@ namespace
 {
 constexpr int overSamplingTaps = 48;
 constexpr int numMainParameters = 5;
+constexpr int editorHeight = (int) (sizes::unit * 1.2);
 constexpr auto textSection = "shared";
 } // namespace
 
@@ -128,12 +134,19 @@ void MultiFXChainElement::listenToParameters()
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createEditor (std::unique_ptr<juce::Component>)
 {
-    return nullptr;
+    auto editor = std::make_unique<MultiFXGUI> (*this, true);
+    editor->setSize (editor->getWidth(), editorHeight);
+    return editor;
+}
+
+std::unique_ptr<juce::Component> MultiFXChainElement::createComponent()
+{
+    return std::make_unique<MultiFXChainElemtGUI> (*this);
 }
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createLayoutComponent()
 {
-    return nullptr;
+    return std::make_unique<MultiFXEditor> (*this);
 }
 
 juce::String MultiFXChainElement::getIconName() const
@@ -148,7 +161,10 @@ juce::String MultiFXChainElement::getSectionName() const
 
 PropertySource::Rows MultiFXChainElement::getPropertyComponents (void*)
 {
-    return {};
+    Rows rows;
+    rows.push_back (std::make_unique<ParameterPropertyComp> (mono));
+    rows.push_back (std::make_unique<ParameterPropertyComp> (dry));
+    return rows;
 }
 
 void MultiFXChainElement::getModulationConnections (juce::Array<ModulationConnection*>& result)

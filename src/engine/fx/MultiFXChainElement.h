@@ -102,6 +102,7 @@ public:
     virtual std::unique_ptr<juce::Component> createEditor (std::unique_ptr<juce::Component> previousEditor);
     using AudioItem::createEditor;
 
+    std::unique_ptr<juce::Component> createComponent() override;
     std::unique_ptr<juce::Component> createLayoutComponent() override;
     juce::StringArray getLayoutSlotNames() const override { return { "waveView" }; }
 
