@@ -1,15 +1,19 @@
-// Keeps two things that are not ours out of the leak sanitizer's reports, in tests that draw through OpenGL.
+// Keeps what is not ours out of the leak sanitizer's reports, in tests that open an editor.
 
-#ifdef __SANITIZE_ADDRESS__
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
 
-    #include <cstring>
-    #include <dlfcn.h>
-    #include <link.h>
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 
-// JUCE never frees the description of the visual that it asks for with each context.
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+
+// JUCE frees neither the visual of an OpenGL context nor, as a VST 2 host, the list of its window's children.
 extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:XGetVisualInfo";
+    return "leak:XGetVisualInfo\nleak:XQueryTree";
 }
 
 // What a Mesa driver keeps in its statics would look lost once the driver is unloaded, so it stays.
