@@ -46,18 +46,20 @@ struct BiquadCoefficients
 /** The last two inputs and outputs of a second-order filter in Direct Form I. */
 struct BiquadHistory
 {
-    StereoFrame process (StereoFrame x0, const BiquadCoefficients& c)
+    StereoFrame process (StereoFrame frame, const BiquadCoefficients& c)
     {
+        const auto x0 = frame.toLanes();
+
         // The last output enters last: everything before it need not wait for the previous frame.
         const auto y0 = x0 * c.b0 + x1 * c.b1 + x2 * c.b2 - y2 * c.a2 - y1 * c.a1;
         x2 = x1;
         x1 = x0;
         y2 = y1;
         y1 = y0;
-        return y0;
+        return StereoFrame::fromLanes (y0);
     }
 
-    StereoFrame x1, x2, y1, y2;
+    StereoFrame::Lanes x1 {}, x2 {}, y1 {}, y2 {};
 };
 
 } // namespace vrnx

@@ -82,12 +82,15 @@ juce::Colour EQBand::getChannelColour (int channel)
 void EQBand::processStereo (StereoFrameBuffer& frames, StereoFrameBuffer& state)
 {
     const auto coefficients = getDesign().coefficients;
-    BiquadHistory memory { state[0], state[1], state[2], state[3] };
+    BiquadHistory memory { state[0].toLanes(), state[1].toLanes(), state[2].toLanes(), state[3].toLanes() };
 
     for (auto& frame : frames)
         frame = memory.process (frame, coefficients);
 
-    std::tie (state[0], state[1], state[2], state[3]) = std::tie (memory.x1, memory.x2, memory.y1, memory.y2);
+    state[0] = StereoFrame::fromLanes (memory.x1);
+    state[1] = StereoFrame::fromLanes (memory.x2);
+    state[2] = StereoFrame::fromLanes (memory.y1);
+    state[3] = StereoFrame::fromLanes (memory.y2);
 }
 
 } // namespace vrnx
