@@ -2,7 +2,12 @@
 
 #include "core/XmlDocuments.h"
 #include "frame/Translate.h"
+#include "frame/views/FrameToolbar.h"
+#include "frame/views/ParameterSourceGUI.h"
+#include "frame/views/SafeDefaultButton.h"
+#include "frame/views/StatusBar.h"
 #include "frame/VRNXFrame.h"
+#include "parameters/views/ParameterPropertyComp.h"
 #include "presets/Preset.h"
 #include "ui/Dialogs.h"
 
@@ -34,17 +39,29 @@ juce::File Product::getProductDataFolder() const
 
 std::unique_ptr<juce::Component> Product::createEditorContent (juce::Component&)
 {
-    return nullptr;
+    return std::make_unique<ParameterSourceGUI> (*this);
 }
 
 std::unique_ptr<juce::Component> Product::createStatusBar()
 {
-    return nullptr;
+    auto bar = std::make_unique<StatusBar>();
+    bar->setInterceptsMouseClicks (false, true);
+    bar->setSize (0, sizes::unit);
+    return bar;
 }
 
 std::unique_ptr<juce::Component> Product::createToolbar()
 {
-    return nullptr;
+    auto* owner = getFrame();
+    return owner != nullptr ? std::make_unique<FrameToolbar> (*owner) : nullptr;
+}
+
+PropertySource::Rows Product::getPropertyComponents (void*)
+{
+    Rows rows;
+    rows.push_back (std::make_unique<SafeDefaultButton> (*this));
+    rows.push_back (std::make_unique<ParameterPropertyComp> (helpDelay));
+    return rows;
 }
 
 std::unique_ptr<Preset> Product::createPreset (PresetListBase*)

@@ -76,6 +76,7 @@ public:
     Parameter* getParameter (int) const override { return nullptr; }
 
     juce::String getSectionName() const override { return "global settings"; }
+    Rows getPropertyComponents (void* context) override;
 
 private:
     juce::File getDefaultFile() const;

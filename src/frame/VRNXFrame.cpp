@@ -1,8 +1,10 @@
 #include "frame/VRNXFrame.h"
 
+#include "core/Supplier.h"
 #include "core/XmlDocuments.h"
 #include "frame/AudioFormatManagerEx.h"
 #include "frame/Product.h"
+#include "frame/views/VRNXFrameGUI.h"
 
 namespace vrnx
 {
@@ -27,7 +29,16 @@ VRNXFrame::~VRNXFrame()
 {
     borrowMessageThreadUntilDestroyed();
     masterReference.clear();
+
+    // A panel that was left open shows the product, and is drawn with the look.
+    setModalComponent (nullptr);
     setProduct (nullptr);
+}
+
+VRNXFrame* VRNXFrame::findFor (const juce::Component* component)
+{
+    const auto* editor = findSupplier<VRNXFrameGUI> (component);
+    return editor != nullptr ? &editor->getFrame() : nullptr;
 }
 
 void VRNXFrame::setProduct (Product* newProduct)
@@ -209,6 +220,11 @@ void VRNXFrame::releaseResources()
 {
     if (product != nullptr)
         product->releaseResources();
+}
+
+juce::AudioProcessorEditor* VRNXFrame::createEditor()
+{
+    return product != nullptr ? new VRNXFrameGUI (*this) : nullptr;
 }
 
 juce::PopupMenu VRNXFrame::getMenuForIndex (int, const juce::String& category)

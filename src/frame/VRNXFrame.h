@@ -5,6 +5,7 @@
 #include "core/VRNXHistory.h"
 #include "frame/AudioProcessorLight.h"
 #include "frame/StateGate.h"
+#include "ui/layout/LayoutStore.h"
 #include "ui/look/VindleLook.h"
 
 namespace vrnx
@@ -37,7 +38,8 @@ class VRNXFrame : protected DestroyedOnAnyThread,
                   public virtual IdObject,
                   public juce::ApplicationCommandManager,
                   public juce::MenuBarModel,
-                  public PropertySource
+                  public PropertySource,
+                  public LayoutStore
 {
 public:
     /** The channels that the host's input is mapped to. */
@@ -48,6 +50,9 @@ public:
 
     VRNXFrame();
     ~VRNXFrame() override;
+
+    /** The frame of the editor that the component is inside, or null. */
+    static VRNXFrame* findFor (const juce::Component*);
 
     /** Takes ownership, and deletes the previous product. A product's constructor calls it. */
     void setProduct (Product*);
@@ -90,6 +95,7 @@ public:
     const juce::String getName() const override;
     void prepareToPlay (double sampleRate, int blockSize) override;
     void releaseResources() override;
+    juce::AudioProcessorEditor* createEditor() override;
     int getNumPrograms() override { return 1; }
     const juce::String getProgramName (int) override { return getName(); }
 
