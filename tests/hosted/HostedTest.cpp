@@ -1,0 +1,75 @@
+#include "hosted/HostedTest.h"
+
+#include "host/Gestures.h"
+#include "host/StateDocument.h"
+#include "support/AudioFiles.h"
+#include "support/Scratch.h"
+
+namespace vrnx::test
+{
+
+namespace
+{
+juce::File getDistFile (const juce::String& name)
+{
+    // Under Wine the build's own paths count from the root of the current drive.
+    return juce::File::getCurrentWorkingDirectory().getChildFile (VRNX_DIST).getChildFile (name);
+}
+} // namespace
+
+HostedTest::HostedTest()
+{
+    EXPECT_TRUE (getDistFile ("VRNX").copyDirectoryTo (Scratch::file ("common/VRNX")));
+}
+
+juce::File HostedTest::getLibrary (Interface through)
+{
+    return getDistFile (through == Interface::vst2 ? VRNX_LIBRARY : "Quenza.vst3");
+}
+
+juce::File HostedTest::getBinary (Interface through)
+{
+    const auto library = getLibrary (through);
+    return library.isDirectory() ? library.findChildFiles (juce::File::findFiles, true, VRNX_LIBRARY)[0] : library;
+}
+
+std::unique_ptr<host::HostedPlugin> HostedTest::load (Interface through)
+{
+    juce::String error;
+    auto plugin = host::HostedPlugin::load (getLibrary (through), error);
+
+    if (plugin == nullptr)
+        throw std::runtime_error (
+            ("Cannot load " + getLibrary (through).getFullPathName() + ": " + error).toStdString());
+
+    return plugin;
+}
+
+std::unique_ptr<host::HostedPlugin> HostedTest::loadWithSample (const juce::File& sample, Interface through)
+{
+    auto plugin = load (through);
+
+    host::StateDocument state (plugin->getState());
+    state.setSample (sample, 0.5);
+    plugin->setState (state.toBlock());
+    plugin->prepare (sampleRate, blockSize);
+    return plugin;
+}
+
+juce::File HostedTest::writeTones (const juce::String& fileName)
+{
+    const std::array tones { sine (1000.0), sine (1600.0) };
+
+    return writeAudioFile (Scratch::file (fileName), { (int) sampleRate },
+                           [&] (int channel, int position) { return tones[(size_t) channel](channel, position); });
+}
+
+juce::AudioBuffer<float> HostedTest::sweep (host::HostedPlugin& plugin)
+{
+    constexpr double windowSeconds = 0.14;
+    const auto numSamples = juce::roundToInt (2.0 * windowSeconds * sampleRate);
+
+    return plugin.render (host::createGesture ({ 0.0, 1.0 }, numSamples, blockSize), numSamples);
+}
+
+} // namespace vrnx::test

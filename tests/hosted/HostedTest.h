@@ -1,0 +1,60 @@
+#pragma once
+
+#include "host/HostedPlugin.h"
+
+#include <gtest/gtest.h>
+
+namespace vrnx::test
+{
+
+enum class Interface
+{
+    vst2,
+    vst3
+};
+
+inline void PrintTo (Interface through, std::ostream* stream)
+{
+    *stream << (through == Interface::vst2 ? "Vst2" : "Vst3");
+}
+
+/** The base of a suite whose tests run once through each interface of the built library, with its data installed.
+
+    VRNX_TEST_BOTH_INTERFACES (Suite) declares such a suite.
+*/
+class HostedTest : public testing::TestWithParam<Interface>
+{
+protected:
+    static constexpr double sampleRate = 44100.0;
+    static constexpr int blockSize = 32;
+
+    HostedTest();
+
+    /** What a host is pointed at, and the binary that it then loads. They differ where that is a bundle. */
+    static juce::File getLibrary (Interface = GetParam());
+    static juce::File getBinary (Interface = GetParam());
+
+    /** A new instance, not yet prepared. Throws if the library does not load. */
+    static std::unique_ptr<host::HostedPlugin> load (Interface = GetParam());
+
+    /** A prepared instance that holds the sample, with the marker in its middle. */
+    static std::unique_ptr<host::HostedPlugin> loadWithSample (const juce::File&, Interface = GetParam());
+
+    /** A second of 1000 Hz on the left and 1600 Hz on the right, in the test's folder. */
+    static juce::File writeTones (const juce::String& fileName = "tones.wav");
+
+    /** What the instrument plays for one pass over the default window at half speed, which is an octave down. */
+    static juce::AudioBuffer<float> sweep (host::HostedPlugin&);
+
+    static float getPeak (const juce::AudioBuffer<float>& audio)
+    {
+        return audio.getMagnitude (0, audio.getNumSamples());
+    }
+};
+
+} // namespace vrnx::test
+
+#define VRNX_TEST_BOTH_INTERFACES(Suite)                                                                               \
+    using Suite = HostedTest;                                                                                          \
+    INSTANTIATE_TEST_SUITE_P (Hosted, Suite, testing::Values (Interface::vst2, Interface::vst3),                       \
+                              testing::PrintToStringParamName())
