@@ -49,4 +49,29 @@ endif()
 # Holds a target made of the project's own sources to the project's warning level.
 function(vrnx_enable_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+
+    # GCC's optimiser raises these two on sound uses of std::atomic and std::optional.
+    set(false_alarms -Wno-stringop-overflow -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:${false_alarms}>")
+endfunction()
+
+option(VRNX_COMPILE_BY_FOLDER "Compile the sources of each folder as one unit" OFF)
+
+# Even with precompiled headers, GCC spends seconds on JUCE's templates in every unit, far more than on a file's own
+# code. The price of sharing that time is that the files of one folder cannot use the same file-local name.
+function(vrnx_compile_by_folder target)
+    if(NOT VRNX_COMPILE_BY_FOLDER)
+        return()
+    endif()
+
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    get_target_property(sources ${target} SOURCES)
+
+    foreach(source IN LISTS sources)
+        cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE path)
+        cmake_path(GET path PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "${folder}" group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
 endfunction()

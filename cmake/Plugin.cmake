@@ -8,7 +8,9 @@ set(wrappers ${wrapper}_VST2.cpp ${wrapper}_VST3.cpp ${wrapper}_utils.cpp)
 add_library(Quenza MODULE ${wrappers} src/product/RtasEntryPoints.cpp)
 target_link_libraries(Quenza PRIVATE vrnx vrnx_vst_headers)
 target_compile_options(Quenza PRIVATE ${VRNX_VST_OPTIONS} -include ${PROJECT_SOURCE_DIR}/src/product/PluginIdentity.h)
-target_link_options(Quenza PRIVATE LINKER:--no-undefined $<$<CONFIG:Release>:-s>)
+
+# Not under the sanitizers, whose runtime comes from the program that loads the library.
+target_link_options(Quenza PRIVATE "$<$<CONFIG:Release>:LINKER:--no-undefined;-s>")
 set_target_properties(Quenza PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${VRNX_DIST})
 
 if(WIN32)

@@ -13,7 +13,7 @@ namespace vrnx
 namespace
 {
 constexpr auto listFormTag = "parameter";
-constexpr auto listTag = "parameters";
+constexpr auto parentListTag = "parameters";
 constexpr auto nameAttribute = "name";
 constexpr auto lockedAttribute = "locked";
 } // namespace
@@ -301,7 +301,7 @@ const juce::XmlElement* Parameter::findXmlFor (const juce::XmlElement& xml, cons
         return &xml;
 
     for (const auto* child : xml.getChildIterator())
-        if ((hasTag (xml, listTag) || hasTag (*child, listFormTag))
+        if ((hasTag (xml, parentListTag) || hasTag (*child, listFormTag))
             && child->compareAttribute (nameAttribute, fullName))
             return child;
 

@@ -9,7 +9,7 @@ namespace vrnx
 namespace
 {
 constexpr auto listTag = "parameters";
-constexpr auto nameAttribute = "name";
+constexpr auto listNameAttribute = "name";
 } // namespace
 
 void ParameterList::insertParameter (int index, Parameter* parameter, const juce::String& entryName)
@@ -42,7 +42,7 @@ void ParameterList::clearQuickWithoutDeleting()
 void ParameterList::writeToXml (juce::XmlElement& parent, int flags) const
 {
     auto* element = parent.createNewChildElement (listTag);
-    element->setAttribute (nameAttribute, getName());
+    element->setAttribute (listNameAttribute, getName());
 
     for (const auto* parameter : backwards (parameters))
         parameter->addToXml (*element, flags, {});
@@ -59,7 +59,7 @@ void ParameterList::readFromXml (const juce::XmlElement& xml, int flags, juce::U
 const juce::XmlElement& ParameterList::findListElement (const juce::XmlElement& xml) const
 {
     for (const auto* child : xml.getChildIterator())
-        if (hasTag (*child, listTag) && child->getStringAttribute (nameAttribute, getName()) == getName())
+        if (hasTag (*child, listTag) && child->getStringAttribute (listNameAttribute, getName()) == getName())
             return *child;
 
     return xml;

@@ -16,11 +16,11 @@ constexpr double highestFactor = 128.0;
 
 constexpr auto textSection = "OverSampler";
 
-enum TextId
+enum SettingTextId
 {
     minRateText,
     ratioText,
-    typeText,
+    filterTypeText,
     syncText
 };
 
@@ -44,7 +44,7 @@ MultiOverSampler::MultiOverSampler (int numTaps)
     type.addOption (std::make_unique<ParameterOption> ("linearphase", linearPhase));
     setFilterType (linearPhase);
 
-    const auto adopt = [this] (Parameter& parameter, const char* displayName, TextId text)
+    const auto adopt = [this] (Parameter& parameter, const char* displayName, SettingTextId text)
     {
         parameter.setDisplayName (displayName);
         parameter.setUnit (Translate::translateById (textSection, text));
@@ -52,7 +52,7 @@ MultiOverSampler::MultiOverSampler (int numTaps)
     };
 
     adopt (ratio, "oversampling ratio", ratioText);
-    adopt (type, "oversampling filter type", typeText);
+    adopt (type, "oversampling filter type", filterTypeText);
     adopt (minRate, "minimum sample rate", minRateText);
     sync.setUnit (Translate::translateById (textSection, syncText));
 

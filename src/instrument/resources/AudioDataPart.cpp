@@ -17,9 +17,9 @@ constexpr auto descriptorTag = "audiodatadescriptor";
 constexpr auto embeddedTag = "wavedata";
 constexpr auto referenceTag = "audiodataelement";
 constexpr auto sourceFileTag = "sourcefile";
-constexpr auto uidAttribute = "uid";
+constexpr auto partUidAttribute = "uid";
 constexpr auto nameAttribute = "name";
-constexpr auto pathAttribute = "path";
+constexpr auto partPathAttribute = "path";
 
 bool crossesZeroAt (const juce::AudioSampleBuffer& buffer, int index)
 {
@@ -44,7 +44,7 @@ AudioDataPart::AudioDataPart (const juce::File& audioFile) : juce::Thread ("audi
 
 AudioDataPart::AudioDataPart (const juce::XmlElement& element) : AudioDataPart (juce::File())
 {
-    uid = element.getStringAttribute (uidAttribute, uid.toString());
+    uid = element.getStringAttribute (partUidAttribute, uid.toString());
     readDescriptorXml (element);
 }
 
@@ -277,7 +277,7 @@ std::unique_ptr<juce::XmlElement> AudioDataPart::createEmbeddedXml() const
         return nullptr;
 
     auto element = std::make_unique<juce::XmlElement> (embeddedTag);
-    element->setAttribute (uidAttribute, uid.toString());
+    element->setAttribute (partUidAttribute, uid.toString());
     element->setAttribute (nameAttribute, getDisplayName());
     element->addTextElement (wav.toBase64Encoding());
     return element;
@@ -286,10 +286,10 @@ std::unique_ptr<juce::XmlElement> AudioDataPart::createEmbeddedXml() const
 std::unique_ptr<juce::XmlElement> AudioDataPart::createElementXml() const
 {
     auto element = std::make_unique<juce::XmlElement> (referenceTag);
-    element->setAttribute (uidAttribute, uid.toString());
+    element->setAttribute (partUidAttribute, uid.toString());
 
     if (audiofiles::exists (file))
-        element->createNewChildElement (sourceFileTag)->setAttribute (pathAttribute, file.getFullPathName());
+        element->createNewChildElement (sourceFileTag)->setAttribute (partPathAttribute, file.getFullPathName());
 
     return element;
 }
@@ -298,7 +298,7 @@ void AudioDataPart::readDescriptorXml (const juce::XmlElement& element)
 {
     if (hasTag (element, descriptorTag))
     {
-        file = audiofiles::fromStoredPath (element.getStringAttribute (pathAttribute));
+        file = audiofiles::fromStoredPath (element.getStringAttribute (partPathAttribute));
         load (true);
     }
     else if (hasTag (element, embeddedTag))

@@ -16,7 +16,7 @@ namespace
 {
 constexpr auto foldersTag = "paths";
 constexpr auto folderTag = "path";
-constexpr auto pathAttribute = "path";
+constexpr auto folderPathAttribute = "path";
 constexpr int panelInset = 200;
 
 juce::File getSearchPathFile()
@@ -50,7 +50,7 @@ FolvyFileList::FolvyFileList()
 {
     if (const auto document = juce::parseXML (getSearchPathFile()))
         for (const auto* child : document->getChildIterator())
-            if (const auto path = child->getStringAttribute (pathAttribute); juce::File::isAbsolutePath (path))
+            if (const auto path = child->getStringAttribute (folderPathAttribute); juce::File::isAbsolutePath (path))
                 searchPath.add (path);
 }
 
@@ -59,7 +59,7 @@ FolvyFileList::~FolvyFileList()
     juce::XmlElement document (foldersTag);
 
     for (int i = searchPath.getNumPaths(); --i >= 0;)
-        document.createNewChildElement (folderTag)->setAttribute (pathAttribute, searchPath[i].getFullPathName());
+        document.createNewChildElement (folderTag)->setAttribute (folderPathAttribute, searchPath[i].getFullPathName());
 
     writeXmlFile (document, getSearchPathFile());
 }
