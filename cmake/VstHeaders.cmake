@@ -16,5 +16,5 @@ target_include_directories(vrnx_vst_headers SYSTEM INTERFACE
     ${PROJECT_BINARY_DIR}/vst
     ${JUCE_MODULES_DIR}/juce_audio_processors/format_types/VST3_SDK)
 
-# For JUCE's side of the two interfaces. VST 3 objects cross between libraries whose type information differs.
-set(VRNX_VST_OPTIONS -w -fno-sanitize=vptr)
+# For JUCE's side of the two interfaces. Objects and callbacks cross between libraries whose type information differs.
+set(VRNX_VST_OPTIONS -w -fno-sanitize=vptr $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)

@@ -12,6 +12,7 @@ VRNX_TEST_BOTH_INTERFACES (EditorInAHost);
 TEST_P (EditorInAHost, OpensAndClosesWhileTheInstrumentPlays)
 {
     const auto plugin = loadWithSample (writeTones());
+    ASSERT_TRUE (plugin->getInstance().hasEditor());
 
     for (int round = 0; round < 2; ++round)
     {

@@ -36,7 +36,6 @@ TEST_P (BuiltLibrary, IntroducesItselfAsAStereoInstrument)
     EXPECT_EQ (instance.getTotalNumOutputChannels(), 2);
     EXPECT_TRUE (instance.acceptsMidi());
     EXPECT_FALSE (instance.producesMidi());
-    EXPECT_TRUE (instance.hasEditor());
     EXPECT_EQ (instance.getLatencySamples(), 0);
 
     if (GetParam() == Interface::vst2)
