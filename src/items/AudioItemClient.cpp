@@ -146,10 +146,21 @@ void AudioItemClient::showChooserMenu (VRNXHistory* history)
 
     const auto result = ask (menu, history);
 
+    if (result == Dialogs::menuDismissed)
+        return;
+
+    // A list may ask the user in turn what kind of item to make.
+    const juce::WeakReference<AudioItemClient> self (this);
+    const juce::WeakReference<VRNXHistory> livingHistory (history);
+    AudioItem* chosen = nullptr;
+
     if (result == ChooserMenu::newItem)
-        createNewItem (history);
-    else if (result != Dialogs::menuDismissed)
-        setItem (list->getItems()[result - ChooserMenu::firstItem], history);
+        chosen = list->createItemFromXml (history, nullptr, XmlFlags::hostState);
+    else if (result != ChooserMenu::none)
+        chosen = list->getItems()[result - ChooserMenu::firstItem];
+
+    if (self != nullptr)
+        setItem (chosen, livingHistory);
 }
 
 void AudioItemClient::showItemMenu (bool withMenu, VRNXHistory* history)

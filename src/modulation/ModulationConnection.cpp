@@ -1,6 +1,6 @@
 #include "modulation/ModulationConnection.h"
 
-#include "core/VRNXHistory.h"
+#include "core/ScopedEdit.h"
 #include "modulation/ModulationList.h"
 #include "modulation/views/ModulationConnectionGUI.h"
 
@@ -133,10 +133,12 @@ void ModulationConnection::connect()
 
 const ValueBuffer* ModulationConnection::chooseRecord() const
 {
-    if (smoother.isSmoothing() || (source->hasPrivateBuffer() && ! voiceConstant))
-        return &ownBuffer;
+    const ValueBuffer* chosenRecord = poly ? &source->perVoiceOutput : &source->getValueBuffer();
 
-    return poly ? &source->perVoiceOutput : &source->getValueBuffer();
+    if (smoother.isSmoothing() || (source->hasPrivateBuffer() && ! voiceConstant))
+        chosenRecord = &ownBuffer;
+
+    return chosenRecord;
 }
 
 void ModulationConnection::disconnect()
@@ -157,6 +159,9 @@ void ModulationConnection::disconnect()
 
 void ModulationConnection::changeListenerCallback (juce::ChangeBroadcaster*)
 {
+    // Rewiring changes arrays that the audio thread walks, and the edit that sent this message has let go of the lock.
+    const ScopedEdit edit (getHistory());
+
     if (isConnected() != isEffective() || smoother.isSmoothing() != (readRecord == &ownBuffer))
         refresh();
 }
@@ -193,11 +198,17 @@ void ModulationConnection::setOwnerList (List*)
     refresh();
 }
 
+void ModulationConnection::trashWithoutSource (VRNXHistory* recorder)
+{
+    const juce::ScopedValueSetter<bool> alone (takesSourceAlong, false);
+    removeToTrash (recorder != nullptr, recorder);
+}
+
 void ModulationConnection::aboutToBeTrashed (VRNXHistory* recorder)
 {
     detachClients (recorder);
 
-    if (source == nullptr || ! source->isFlagged() || source->isTrashingConnections)
+    if (! takesSourceAlong || source == nullptr || ! source->isFlagged())
         return;
 
     // A source that was made for a connection goes with the last one that uses it.

@@ -53,6 +53,9 @@ public:
     /** Wires the connection afresh, or unwires it if it has no effect. */
     void refresh();
 
+    /** Like removeToTrash, but a source that was made for the connection stays. Undoably if there is a history. */
+    void trashWithoutSource (VRNXHistory*);
+
     /** The form in which the target stores it. Null if the source is gone. */
     virtual std::unique_ptr<juce::XmlElement> createXml (int flags);
     virtual void readFromXml (const juce::XmlElement&, int flags, juce::UndoManager*);
@@ -89,7 +92,7 @@ private:
     PercentageParameter depth;
     DeZipper smoother;
     float stepping = 1.0f;
-    bool poly, voiceConstant, highlighted = false;
+    bool poly, voiceConstant, highlighted = false, takesSourceAlong = true;
 
     const ValueBuffer* readRecord = nullptr;
 

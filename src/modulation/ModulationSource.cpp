@@ -46,10 +46,8 @@ void ModulationSource::refreshConnections()
 
 void ModulationSource::trashConnections (juce::UndoManager* undo)
 {
-    const juce::ScopedValueSetter<bool> trashing (isTrashingConnections, true);
-
     for (auto* connection : backwards (getConnections()))
-        connection->removeToTrash (undo != nullptr, VRNXHistory::from (undo));
+        connection->trashWithoutSource (VRNXHistory::from (undo));
 }
 
 juce::Path ModulationSource::getIconPath() const

@@ -74,7 +74,6 @@ private:
 
     juce::WeakReference<ModulationSourceList> sourceList;
     ValueBuffer perVoiceOutput;
-    bool isTrashingConnections = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ModulationSource)
 };

@@ -177,6 +177,11 @@ void ModulationTarget::readXml (const juce::XmlElement& element, int flags, juce
 
 void ModulationTarget::readModulations (const juce::XmlElement& element, int flags, juce::UndoManager* undo)
 {
+    // Such a document brings no sources along, so it needs even those that were made for the present connections.
+    if (auto* history = VRNXHistory::from (undo); history != nullptr && XmlFlags::keepsIdentities (flags))
+        for (auto* connection : backwards (getConnections()))
+            connection->trashWithoutSource (history);
+
     removeAllConnections (undo);
 
     const auto* modulations = findChild (element, modulationsTag);

@@ -56,9 +56,15 @@ void Parameter::setValue (double newValue, juce::UndoManager* undo, const juce::
     recordUndo (undo, changeName);
     sendChangeMessage();
 
-    // By index, since a listener may leave while it is being told.
-    for (int i = 0; i < listeners.size(); ++i)
-        listeners[i]->parameterChanged (this);
+    // Without a copy, since hosts automate on the audio thread. If a listener leaves, the next one takes its index.
+    for (int i = 0; i < listeners.size();)
+    {
+        auto* listener = listeners[i];
+        listener->parameterChanged (this);
+
+        if (listeners[i] == listener)
+            ++i;
+    }
 }
 
 double Parameter::clamp (double unclamped) const

@@ -126,6 +126,12 @@ TEST_F (ItemClients, TheChooserOffersEveryItemNoneAndANewOne)
     client.showChooserMenu (&history);
     EXPECT_EQ (client.getItem(), nullptr);
 
+    client.setItem (&list[1], nullptr);
+    list.makesItems = false;
+    user.menuChoice = "new";
+    client.showChooserMenu (&history);
+    EXPECT_EQ (client.getItem(), nullptr);
+
     auto doomed = std::make_unique<AudioItemClient> (&list, nullptr, "");
     user.menuChoice = "a";
     user.whileAsked = [&] { doomed.reset(); };

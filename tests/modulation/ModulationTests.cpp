@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vrnx::test
 {
 namespace
@@ -69,6 +71,33 @@ TEST_F (Modulation, AConnectionIsWiredExactlyWhileItHasAnEffect)
             EXPECT_EQ (numWired(), on ? 1 : 2);
         }
     }
+}
+
+using ModulationThreads = Modulation;
+
+TEST_F (ModulationThreads, ADepthOfZeroUnwiresOnlyUnderTheAudioLock)
+{
+    struct Witness : ModulationList::Listener
+    {
+        void modulationListChanged (ModulationList& list) override
+        {
+            auto& lock = list.getHistory()->getLock();
+            std::thread ([&] { wasLocked = ! juce::ScopedTryLock (lock).isLocked(); }).join();
+        }
+
+        bool wasLocked = false;
+    } witness;
+
+    auto& connection = connect (lfo);
+    deliverMessages();
+
+    rig.connections.addListener (&witness);
+    connection.getDepthParameter().setValue (0.0);
+    deliverMessages();
+    rig.connections.removeListener (&witness);
+
+    EXPECT_EQ (numWired(), 0);
+    EXPECT_TRUE (witness.wasLocked);
 }
 
 TEST_F (Modulation, TheTargetReadsTheOutputThatTheSettingsChoose)
@@ -202,6 +231,16 @@ TEST_F (Modulation, AStateReconnectsToTheSameSourcesEvenIfSavedWhileReleased)
     ASSERT_EQ (rig.connections.getNumItems(), 2);
     EXPECT_EQ (target.findConnection (&lfo, 0)->getDepthParameter().getValue(), -0.25);
     EXPECT_TRUE (target.findConnection (&lfo, 1)->isVoiceConstant());
+}
+
+TEST_F (Modulation, AStateReadWithUndoKeepsTheSourceThatWasMadeForItsConnection)
+{
+    lfo.setFlagged (true);
+    connect (lfo);
+
+    target.readModulations (store (XmlFlags::hostState), XmlFlags::hostState, &history);
+    EXPECT_TRUE (target.hasConnection (&lfo, 0));
+    EXPECT_EQ (rig.sources.getNumSources(), 2);
 }
 
 TEST_F (Modulation, APresetBringsItsOwnCopyOfTheSource)

@@ -71,6 +71,27 @@ TEST_F (Parameters, AChangeReachesTheRecalculatorThenTheListenersAndNoChangeReac
     EXPECT_EQ (changes.take(), 1);
 }
 
+TEST_F (Parameters, AListenerThatLeavesDoesNotCostTheNextOneItsCall)
+{
+    struct Leaver : Parameter::Listener
+    {
+        void parameterChanged (Parameter* changed) override
+        {
+            ++numCalls;
+            changed->removeListener (this);
+        }
+
+        int numCalls = 0;
+    } first, second;
+
+    time.addListener (&first);
+    time.addListener (&second);
+    time.setValue (4.0);
+
+    EXPECT_EQ (first.numCalls, 1);
+    EXPECT_EQ (second.numCalls, 1);
+}
+
 TEST_F (Parameters, ANamedChangeIsAStepOfItsOwnAndAnUnnamedOneJoinsIt)
 {
     time.setValue (5.0, &history, "time");
