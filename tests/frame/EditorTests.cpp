@@ -74,6 +74,21 @@ TEST_F (EditorWindow, ItFollowsContentThatResizesItselfButStoresNoFullscreenSize
     EXPECT_EQ (frame.getEditorWidth(), 250);
 }
 
+TEST_F (EditorWindow, ContentThatIsDraggedTooSmallOrAsideLeavesAUsableEditor)
+{
+    auto& content = *find<ParameterSourceGUI>();
+
+    for (const auto dragged : { juce::Rectangle<int> (0, 18, 2, 310), juce::Rectangle<int> (150, 36, 50, 310) })
+    {
+        content.setBounds (dragged);
+        EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (200, 400));
+        EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 36, 200, 310));
+    }
+
+    content.setSize (800, 0);
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (800, 100));
+}
+
 TEST_F (EditorWindow, HoveringShowsHelpUnlessTheMouseHasMovedOn)
 {
     product.getHelpDelay().setValue (0.0);
@@ -125,6 +140,17 @@ TEST_F (EditorWindow, TheSettingsStayOpenAcrossEditorsUntilTheGearClosesThem)
 
     // Left open, the panel goes with the frame.
     press (*editor, "gear");
+}
+
+TEST_F (EditorWindow, APanelThatReplacesTheSettingsPutsTheGearOutAndCoversIt)
+{
+    editor->setVisible (true);
+    press (*editor, "gear");
+    editor->placeInSlot (std::make_unique<juce::Component>(), this, {}, {});
+
+    auto& gear = findButton (*editor, "gear");
+    EXPECT_FALSE (gear.getToggleState());
+    EXPECT_EQ (editor->getComponentAt (gear.getBounds().getCentre()), frame.getModalComponent());
 }
 
 TEST_F (EditorWindow, TheHistoryViewNamesItsStepsAndClearsOnlyWithConsent)

@@ -120,6 +120,16 @@ TEST_F (Regions, EitherOfALoopAndItsRegionMayGoFirst)
     EXPECT_EQ (view.getNumChildComponents(), 0);
 }
 
+TEST_F (Regions, ABorrowedMarkerStillLeavesItsLoopWhenItDies)
+{
+    auto start = std::make_unique<Marker>();
+    loop.addMarker (start.get());
+    loop.addRegion (std::make_unique<Region> (start.get(), nullptr).get());
+
+    start.reset();
+    EXPECT_TRUE (loop.getMarkers().isEmpty());
+}
+
 TEST_F (Regions, OnlyTheBandsTakeTheMouseAndDraggingOneIsUndone)
 {
     loop.setHistory (&history);

@@ -100,6 +100,9 @@ TEST_F (LayoutSlots, AnotherKeyReplacesThePanelAndAnUnknownSlotChangesNothing)
     ASSERT_TRUE (runUntil ([&] { return ! juce::Desktop::getInstance().getAnimator().isAnimating(); }));
     deliverMessages();
     EXPECT_FALSE (editor->isViewClickable());
+
+    // A refresh must not start the fade again.
+    editor->refreshOverlays();
     EXPECT_NEAR (second->getParentComponent()->getAlpha(), 0.8f, 0.01f);
 }
 

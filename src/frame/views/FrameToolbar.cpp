@@ -64,6 +64,7 @@ FrameToolbar::FrameToolbar (VRNXFrame& owner) : frame (owner), historyView (owne
 
 FrameToolbar::~FrameToolbar()
 {
+    watchSettings (nullptr);
     frame.removeChangeListener (this);
 }
 
@@ -107,10 +108,25 @@ void FrameToolbar::showWhetherPowerIsOn()
     power.setToggleStateAndNotify (! frame.isBypassed());
 }
 
-bool FrameToolbar::areSettingsOpen()
+void FrameToolbar::followSettings()
 {
     const auto* slots = LayoutSlotProvider::findFor (this);
-    return slots != nullptr && slots->getModalKey() == frame.getProduct();
+    const auto areOpen = slots != nullptr && slots->getModalKey() == frame.getProduct();
+
+    // The panel may also be closed by another that takes its place.
+    watchSettings (areOpen ? slots->getLayoutStore()->getModalComponent() : nullptr);
+    gear.setToggleStateAndNotify (areOpen);
+}
+
+void FrameToolbar::watchSettings (juce::Component* panel)
+{
+    if (settings != nullptr)
+        settings->removeComponentListener (this);
+
+    settings = panel;
+
+    if (settings != nullptr)
+        settings->addComponentListener (this);
 }
 
 void FrameToolbar::toggleSettings()
@@ -120,14 +136,13 @@ void FrameToolbar::toggleSettings()
     if (slots == nullptr)
         return;
 
-    // The gear's own state would not do: another panel may have taken the slot since it was lit.
-    if (areSettingsOpen())
+    if (settings != nullptr)
         slots->showInSlot (nullptr, this, VRNXFrameGUI::productSlot, {});
     else
         slots->showInSlot (createSettingsPanel (*frame.getProduct()), frame.getProduct(), VRNXFrameGUI::productSlot,
                            juce::BorderSize<int> (settingsInset));
 
-    showWhetherSettingsAreOpen();
+    followSettings();
 }
 
 } // namespace vrnx

@@ -14,7 +14,8 @@ class VRNXFrame;
     The frame, which has a product, outlives it.
 */
 class FrameToolbar : public juce::Component,
-                     private juce::ChangeListener
+                     private juce::ChangeListener,
+                     private juce::ComponentListener
 {
 public:
     explicit FrameToolbar (VRNXFrame&);
@@ -25,20 +26,22 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void parentHierarchyChanged() override { showWhetherSettingsAreOpen(); }
+    void parentHierarchyChanged() override { followSettings(); }
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { showWhetherPowerIsOn(); }
+    void componentBeingDeleted (juce::Component&) override { gear.setToggleStateAndNotify (false); }
 
     void togglePower();
     void toggleSettings();
-    bool areSettingsOpen();
     void showWhetherPowerIsOn();
-    void showWhetherSettingsAreOpen() { gear.setToggleStateAndNotify (areSettingsOpen()); }
+    void followSettings();
+    void watchSettings (juce::Component* panel);
 
     VRNXFrame& frame;
     MiniHistoryGUI historyView;
     std::unique_ptr<PresetListGUI> presetBar;
+    SafePointer<juce::Component> settings;
     IconButton gear { "gear" }, logo { "logo" }, power { "power" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrameToolbar)

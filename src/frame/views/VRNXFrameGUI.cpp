@@ -154,8 +154,13 @@ void VRNXFrameGUI::childBoundsChanged (juce::Component* child)
 
 void VRNXFrameGUI::fitToContent()
 {
-    const auto width = content->getWidth();
-    setSize (width, getToolbarHeight (width) + content->getHeight() + getStatusBarHeight (width));
+    // The content may have a border that the user drags, which knows nothing of our limits.
+    const auto width = juce::jlimit (VRNXFrame::minEditorWidth, VRNXFrame::maxEditorWidth, content->getWidth());
+    const auto height = getToolbarHeight (width) + content->getHeight() + getStatusBarHeight (width);
+    setSize (width, juce::jlimit (VRNXFrame::minEditorHeight, VRNXFrame::maxEditorHeight, height));
+
+    // Even if our size has stayed, the content has to go back to its place.
+    resized();
 }
 
 void VRNXFrameGUI::parentHierarchyChanged()

@@ -63,8 +63,11 @@ Loop* Region::getLoop() const
 void Region::setLoop (Loop* newLoop)
 {
     loop = newLoop;
-    startMarker.setLoop (newLoop);
-    endMarker.setLoop (newLoop);
+
+    // A borrowed marker that a loop lists needs its link, to tell that loop of its end.
+    for (auto* marker : { &startMarker, &endMarker })
+        if (marker->getLoop() == nullptr || ! marker->getLoop()->getMarkers().contains (marker))
+            marker->setLoop (newLoop);
 }
 
 int Region::getLengthInSamples() const

@@ -62,6 +62,7 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
     void sliderValueChanged (juce::Slider*) override {}
+    void sliderDragStarted (juce::Slider*) override {}
     void sliderDragEnded (juce::Slider*) override;
 
 protected:

@@ -81,9 +81,7 @@ void LayoutSlotProvider::placeInSlot (std::unique_ptr<juce::Component> panel,
     store->modalPlacement = { key, {}, insets };
     store->setModalComponent (std::move (panel));
 
-    if (! area.isEmpty())
-        backdrop->cover (area);
-
+    backdrop->cover (area.isEmpty() ? host.getLocalBounds() : area);
     showModalComponent();
 }
 

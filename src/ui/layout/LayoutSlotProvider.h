@@ -28,7 +28,7 @@ public:
                      const juce::String& slotName,
                      juce::BorderSize<int> insets);
 
-    /** Shows a modal panel in place of any other, on a backdrop over the area. An empty area leaves that where it is.
+    /** Shows a modal panel in place of any other, on a backdrop over the area. An empty area stands for the host.
 
         The key tells who is asking. A null panel closes the open one, and so does asking again with its key.
         The panel fills the backdrop less the insets; without insets it keeps its own size, if it has one.

@@ -13,6 +13,10 @@ LayoutSlotProvider::ModalBackdrop::~ModalBackdrop()
 
 void LayoutSlotProvider::ModalBackdrop::show (juce::Component& newPanel, juce::BorderSize<int> newInsets)
 {
+    // Showing it afresh would make it blink, and take the keyboard from whoever is typing in it.
+    if (&newPanel == panel)
+        return;
+
     releasePanel();
     panel = &newPanel;
     insets = newInsets;

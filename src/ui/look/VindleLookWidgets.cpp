@@ -54,6 +54,7 @@ void drawSliderText (juce::Graphics& g, juce::Slider& slider, juce::Rectangle<in
 {
     const auto showsValue = slider.isMouseOverOrDragging() && slider.isEnabled();
 
+    // Dark text could not be read on the dark band.
     g.setColour (colours::textLight);
 
     if (slider.getSliderStyle() == juce::Slider::TwoValueHorizontal)
