@@ -188,7 +188,7 @@ TEST (Resources, EmbeddedAudioComesBackWithoutItsFileAndIsFoundByItsUid)
     EXPECT_EQ (reference->getChildByName ("sourcefile")->getStringAttribute ("path"), file.getFullPathName());
 
     client.reset();
-    file.deleteFile();
+    ASSERT_TRUE (deleteAudioFile (file));
 
     AudioDataClient restored (false);
     ElementFactory factory;

@@ -209,8 +209,7 @@ TEST_F (Scratching, ItIsSilentUnpreparedWithoutASampleAndOnceTheSampleIsGone)
     frame->getHistory().redo();
     EXPECT_FALSE (isSilent());
 
-    // Windows does not delete a file that the overview is still reading.
-    ASSERT_TRUE (runUntil ([this] { return file.deleteFile(); }));
+    ASSERT_TRUE (deleteAudioFile (file));
     scratcher.getTimeParameter().setValue (0.2);
     EXPECT_TRUE (isSilent());
 }

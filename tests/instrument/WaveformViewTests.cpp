@@ -228,14 +228,17 @@ TEST_F (WaveformView, TheEndOfTenMinutesAtFullZoomIsPaintedAsCheaplyAsTheWholeAn
     load (writeAudioFile (Scratch::file ("ten minutes.wav"), { numSamples, 1, 44100.0, 8 },
                           [] (int, int position) { return position < numSamples - numSamples / 1000 ? 0.5f : -0.5f; }));
 
-    const auto costOfTheWhole = measurePainting();
+    [[maybe_unused]] const auto costOfTheWhole = measurePainting();
 
     view->getZoomed().zoomBy (1.0e9, 1, 0, 0, true);
     view->getZoomed().moveContentTo ({ -width, 0 });
     ASSERT_EQ (view->getBounds(), juce::Rectangle<int> (1000 - width, 0, width, 220));
 
     EXPECT_TRUE (showsWaveAt (0, 140) && showsWaveAt (999, 140) && ! showsWaveAt (500, 80));
+
+#if ! JUCE_WINDOWS // There std::clock also counts the time that other processes take.
     EXPECT_LE (measurePainting(), 2 * costOfTheWhole);
+#endif
 
     window.addToDesktop (0);
     window.setVisible (true);

@@ -16,7 +16,7 @@ std::unique_ptr<juce::AudioFormatWriter> createWriter (const juce::File& file, c
 
     auto* format = formats.findFormatForFileExtension (file.getFileExtension());
 
-    if (format == nullptr || file.getParentDirectory().createDirectory().failed() || ! file.deleteFile())
+    if (format == nullptr || file.getParentDirectory().createDirectory().failed() || ! deleteAudioFile (file))
         return nullptr;
 
     auto stream = file.createOutputStream();
@@ -36,6 +36,21 @@ std::unique_ptr<juce::AudioFormatWriter> createWriter (const juce::File& file, c
     return writer;
 }
 } // namespace
+
+bool deleteAudioFile (const juce::File& file)
+{
+    constexpr int patienceMs = 20000;
+
+    for (int waitedMs = 0; waitedMs < patienceMs; ++waitedMs)
+    {
+        if (file.deleteFile() && ! file.exists())
+            return true;
+
+        juce::Thread::sleep (1);
+    }
+
+    return false;
+}
 
 juce::File writeAudioFile (const juce::File& file, const AudioFileShape& shape, const Signal& signal)
 {

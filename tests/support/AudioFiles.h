@@ -26,6 +26,9 @@ struct AudioFileShape
 */
 juce::File writeAudioFile (const juce::File&, const AudioFileShape&, const Signal&);
 
+/** Waits until the file is gone: Windows keeps a deleted file for as long as an overview is reading it. */
+bool deleteAudioFile (const juce::File&);
+
 /** The whole of an audio file, whatever its extension. Without channels if no format can open it. */
 juce::AudioBuffer<float> readAudioFile (const juce::File&);
 
