@@ -1,5 +1,6 @@
 #include "engine/fx/MultiFXChainElement.h"
 
+#include "core/ScopedEdit.h"
 #include "engine/fx/MultiFXChain.h"
 #include "engine/fx/views/MultiFXChainElemtGUI.h"
 #include "engine/fx/views/MultiFXEditor.h"
@@ -202,10 +203,19 @@ bool MultiFXChainElement::isInterestedInObject (TromvekTreeItemDragAndDropCompon
 void MultiFXChainElement::objectDropped (int x, int y, TromvekTreeItemDragAndDropComponent& drag)
 {
     if (AudioItem::isInterestedInObject (drag))
+    {
         AudioItem::objectDropped (x, y, drag);
-    else if (host != nullptr && host->isInterestedInDragSource (drag))
-        if (auto* dragged = drag.getObjects<MultiFXChainElement>().getFirst())
-            dragged->moveToList (host, std::max (host->indexOf (this), 0), false, nullptr);
+        return;
+    }
+
+    auto* dragged = drag.getObjects<MultiFXChainElement>().getFirst();
+
+    // An element outside a chain has an owner that will delete it, so the chain cannot take it.
+    if (dragged == nullptr || dragged->host == nullptr || host == nullptr || ! host->isInterestedInDragSource (drag))
+        return;
+
+    const ScopedEdit edit (host->getHistory());
+    dragged->moveToList (host, std::max (host->indexOf (this), 0), false, nullptr);
 }
 
 void MultiFXChainElement::writeXml (juce::XmlElement& element, int flags)

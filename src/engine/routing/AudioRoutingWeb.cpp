@@ -42,9 +42,6 @@ RoutingNode* takeNext (Nodes& unplaced)
 
 void AudioRoutingWeb::rebuildRenderOrder()
 {
-    if (root == nullptr)
-        return;
-
     const juce::ScopedLock lock (rendererLock);
     Nodes set;
 
@@ -71,6 +68,10 @@ void AudioRoutingWeb::buildRenderOrder (RenderOrder& order, RoutingNode* root, c
         node->releaseSortDependents();
         order.emplace_back (node);
     }
+
+    // What a cycle kept out of the order is never prepared for a block, so nothing may be transferred into it.
+    for (auto* node : unplaced)
+        node->beginSort (false);
 }
 
 } // namespace vrnx

@@ -15,7 +15,7 @@ public:
     void setRoot (RoutingNode* newRoot) { root = newRoot; }
     RoutingNode* getRoot() const { return root; }
 
-    /** Does nothing without a root. */
+    /** Without a root, the order is empty. */
     void rebuildRenderOrder() override;
 
     /** Lists the root and all that feeds it, each node after its sources. Nodes in or behind a cycle are left out.

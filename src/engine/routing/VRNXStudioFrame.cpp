@@ -44,6 +44,10 @@ void VRNXStudioFrame::processBlock (juce::AudioBuffer<float>& audio, juce::MidiB
     const juce::ScopedNoDenormals noDenormals;
     const juce::ScopedLock lock (getCallbackLock());
 
+    // Should the port's node have dropped out of the order, its last block would otherwise be played over and over.
+    if (audioOutput != nullptr)
+        audioOutput->getBuffer().resetCounts();
+
     web.startBlock (audio.getNumSamples());
     takeMidiFrom (midi);
     takeAudioFrom (audio);

@@ -171,6 +171,10 @@ TEST_F (EffectChain, AnElementDroppedOnAnotherTakesItsPlaceUnlessAChainIsPolypho
     chain.setPolyphonic (false);
     band->objectDropped (0, 0, dragOf (&stranger));
     EXPECT_EQ (getElementNames (chain), "amp, stranger, low");
+
+    TestEffect ownedElsewhere;
+    band->objectDropped (0, 0, dragOf (&ownedElsewhere));
+    EXPECT_EQ (chain.getNumItems(), 3);
 }
 
 TEST_F (EffectChain, MayBeDeletedWhileItsCreateMenuIsOpen)

@@ -101,6 +101,19 @@ TEST_F (NodeGroups, ReadingBringsBackInputsOutputsAndSound)
     }
 }
 
+TEST_F (NodeGroups, UndoingAndRedoingAReadingKeepsTheConnections)
+{
+    history.beginNewTransaction();
+    group.readFromParent (document, XmlFlags::hostState, &history);
+
+    ASSERT_TRUE (history.undo());
+    EXPECT_TRUE (soundsAsBuilt());
+
+    ASSERT_TRUE (history.redo());
+    EXPECT_EQ (group.getConnections().getNumItems(), 3);
+    EXPECT_TRUE (soundsAsBuilt());
+}
+
 TEST_F (NodeGroups, StoredConnectionsThatCannotBeAreSkipped)
 {
     const auto store = [this] (const juce::Uuid& from, const juce::Uuid& to)

@@ -121,6 +121,44 @@ TEST_F (StudioFrame, IsSilentBeforePreparingAndWhereNothingWasWritten)
     EXPECT_TRUE (holds (0, 0.0f) && holds (1, 0.0f));
 }
 
+TEST_F (StudioFrame, FallsSilentWhileACycleKeepsItsRootOutOfTheOrder)
+{
+    auto &source = group.add (2), &a = group.add(), &b = group.add();
+    group.link (source, a);
+    group.link (a, b);
+    group.link (b, instrument);
+    frame.prepareToPlay (44100.0, 16);
+    process (2, 16);
+
+    (new AudioConnection (group, b.output, a.input))->moveToList (&group.getConnections(), 0, false, nullptr);
+
+    // The longer block moves the memory that the source had handed over.
+    for (const auto numSamples : { 16, 500 })
+    {
+        process (2, numSamples);
+        EXPECT_TRUE (holds (0, 0.0f) && holds (1, 0.0f));
+    }
+}
+
+TEST_F (StudioFrame, RendersNothingIntoNewConnectionsOnceItsRootIsGone)
+{
+    auto& source = group.add (2);
+    group.link (source, instrument);
+    frame.prepareToPlay (44100.0, 16);
+
+    instrument.moveToList (nullptr, 0, false, nullptr);
+    delete &instrument;
+    group.link (source, group.add());
+
+    for (const auto numSamples : { 16, 500 })
+    {
+        audio.setSize (2, numSamples);
+        frame.processBlock (audio, midi);
+    }
+
+    EXPECT_EQ (source.time, 0);
+}
+
 TEST_F (StudioFrame, LeavesTheHostsAudioAloneWhenBypassedOrWithoutItsPort)
 {
     frame.prepareToPlay (44100.0, 16);

@@ -55,7 +55,7 @@ void AudioGroup::readXml (const juce::XmlElement& element, int flags, juce::Undo
 
     if (const auto* stored = findChild (element, connectionsTag))
         for (const auto* child : stored->getChildIterator())
-            readConnection (*child);
+            readConnection (*child, undo != nullptr);
 
     rebuildRenderOrder();
 }
@@ -75,7 +75,7 @@ void AudioGroup::deleteBrokenConnections()
     }
 }
 
-void AudioGroup::readConnection (const juce::XmlElement& element)
+void AudioGroup::readConnection (const juce::XmlElement& element, bool undoable)
 {
     const auto findPort = [&] (juce::StringRef attribute, PortDirection direction)
     {
@@ -90,7 +90,8 @@ void AudioGroup::readConnection (const juce::XmlElement& element)
     if (source == nullptr || target == nullptr || ! source->canConnectTo (*target))
         return;
 
-    if (auto* connection = connect (*source, *target, false))
+    // Redo brings back only what was recorded: the transport nodes would return without their connections.
+    if (auto* connection = connect (*source, *target, undoable))
         connection->readXml (element);
 }
 

@@ -49,7 +49,7 @@ private:
     void removeTransportNode (AudioTransportNode&, TransportDirection);
 
     void deleteBrokenConnections();
-    void readConnection (const juce::XmlElement&);
+    void readConnection (const juce::XmlElement&, bool undoable);
 
     AudioTransportNodeList groupInputs { *this, TransportDirection::groupInput, "input" };
     AudioTransportNodeList groupOutputs { *this, TransportDirection::groupOutput, "output" };
