@@ -143,6 +143,23 @@ TEST (Overviews, ACloseViewShowsTheSamplesIfThereAreAnyAndElseWhatPeaksThereAre)
         EXPECT_TRUE (reaches (paintedAt (without, width - 1, start, start + 1e-9), 0.0f, 0.5f)) << start;
 }
 
+TEST (Overviews, ACloseViewShowsBothSidesOfEveryBlockInItsPlace)
+{
+    const auto loudInSecondBlock = [] (int, int i)
+    { return (i % 2 == 0 ? 1.0f : -0.5f) * (i / 256 == 1 ? 0.8f : 0.2f); };
+    const auto file = writeAudioFile (Scratch::file ("a.wav"), { 1000, 1 }, loudInSecondBlock);
+
+    const AudioDataOverviewImage overview (file, nullptr);
+    ASSERT_TRUE (runUntil ([&] { return overview.isComplete(); }));
+
+    // Samples 176 to 576, four to a column.
+    for (const auto column : { 0, 18, 21, 50, 82, 85, 99 })
+    {
+        const auto level = column >= 20 && column < 84 ? 0.8f : 0.2f;
+        EXPECT_TRUE (reaches (paintedAt (overview, column, 0.176, 0.576), -0.5f * level, level)) << column;
+    }
+}
+
 TEST (OverviewThreads, PeaksArePaintedAndReplacedWhileTheyAreComputed)
 {
     const auto first = writeAudioFile (Scratch::file ("first.wav"), { 1000000, 1 }, constant (0.25f));

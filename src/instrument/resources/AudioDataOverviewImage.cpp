@@ -31,20 +31,6 @@ juce::Range<float> findLevels (const juce::AudioSampleBuffer& buffer, int channe
     return { lowest, highest };
 }
 
-/** The values that fall into the width of a painting, and how many of them make one step from left to right. */
-struct VisibleSpan
-{
-    /** However short the span, it holds a value, so that something is drawn. */
-    VisibleSpan (int numValues, double start, double end, int width)
-        : first ((int) std::clamp (numValues * start, 0.0, numValues - 1.0)),
-          count ((int) std::clamp (numValues * (end - start), 1.0, (double) (numValues - first))),
-          step (std::max (count / width, 1))
-    {
-    }
-
-    int first, count, step;
-};
-
 void paintColumn (juce::Graphics& g, int x, juce::Rectangle<int> area, juce::Range<float> levels)
 {
     const auto toY = [&] (float level)
@@ -59,27 +45,19 @@ void paintColumn (juce::Graphics& g, int x, juce::Rectangle<int> area, juce::Ran
     g.drawVerticalLine (x, top, bottom);
 }
 
-/** Values from numReady on are not read, and stay flat. */
-void paintWaveform (juce::Graphics& g,
-                    juce::Rectangle<int> area,
-                    const juce::AudioSampleBuffer& values,
-                    int channel,
-                    VisibleSpan span,
-                    int numReady)
+/** Gives each column the levels of the samples under it: one at least, however close the view. */
+template <typename LevelsOf>
+void paintWaveform (
+    juce::Graphics& g, juce::Rectangle<int> area, double numSamples, double start, double end, LevelsOf&& levelsOf)
 {
-    const auto pixelsPerStep = (float) area.getWidth() / ((float) span.count / (float) span.step);
-    const auto end = span.first + span.count;
-    auto left = (float) area.getX();
+    const auto sampleAt = [&] (int column) { return numSamples * (start + (end - start) * column / area.getWidth()); };
 
-    for (auto index = span.first; index < end; left += pixelsPerStep)
+    for (int column = 0; column < area.getWidth(); ++column)
     {
-        const auto count = std::min (span.step, end - index);
-        const auto levels =
-            index + count <= numReady ? findLevels (values, channel, index, count) : juce::Range<float>();
-        index += count;
+        const auto first = (int) std::clamp (sampleAt (column), 0.0, numSamples - 1.0);
+        const auto last = (int) std::clamp (std::round (sampleAt (column + 1)) - 1.0, (double) first, numSamples - 1.0);
 
-        for (auto offset = 0.0f; offset < pixelsPerStep; ++offset)
-            paintColumn (g, std::min (juce::roundToInt (left + offset), area.getRight() - 1), area, levels);
+        paintColumn (g, area.getX() + column, area, levelsOf (first, last));
     }
 }
 } // namespace
@@ -131,6 +109,7 @@ void AudioDataOverviewImage::startComputing (int numChannels, int numSamples)
     const auto numBlocks = numChannels > 0 && numSamples > 0 ? (numSamples - 1) / samplesPerBlock + 1 : 0;
 
     peaksDone = 0;
+    peaksLength = numSamples;
     peaks = juce::AudioSampleBuffer (numChannels, numBlocks * peaksPerBlock);
     peaks.clear();
 
@@ -235,14 +214,27 @@ void AudioDataOverviewImage::paint (
     }
 
     const auto numSamples = sourceBuffer != nullptr ? sourceBuffer->getNumSamples() : 0;
-    const auto showsSamples = numSamples > 0 && VisibleSpan (numSamples, start, end, width).step <= samplesPerBlock;
-    const auto& values = showsSamples ? *sourceBuffer : peaks;
+    const auto showsSamples = numSamples > 0 && std::floor (numSamples * (end - start) / width) <= samplesPerBlock;
 
-    if (juce::isPositiveAndBelow (channel, values.getNumChannels()))
-        paintWaveform (g, area, values, channel, { values.getNumSamples(), start, end, width },
-                       showsSamples ? numSamples : peaksDone.load());
+    const auto levelsOf = [&] (int first, int last)
+    {
+        return showsSamples ? findLevels (*sourceBuffer, channel, first, last + 1 - first)
+                            : findPeakLevels (channel, first, last);
+    };
+
+    if (juce::isPositiveAndBelow (channel, (showsSamples ? *sourceBuffer : peaks).getNumChannels()))
+        paintWaveform (g, area, showsSamples ? numSamples : peaksLength, start, end, levelsOf);
 
     paintProgress (g, area);
+}
+
+juce::Range<float> AudioDataOverviewImage::findPeakLevels (int channel, int firstSample, int lastSample) const
+{
+    // Whole blocks only: a minimum without its maximum would be drawn as one half of the wave.
+    const auto first = firstSample / samplesPerBlock * peaksPerBlock;
+    const auto end = (lastSample / samplesPerBlock + 1) * peaksPerBlock;
+
+    return end <= peaksDone ? findLevels (peaks, channel, first, end - first) : juce::Range<float>();
 }
 
 void AudioDataOverviewImage::paintProgress (juce::Graphics& g, juce::Rectangle<int> area) const

@@ -66,6 +66,8 @@ private:
     void summariseBuffer();
     void summarise (const juce::AudioSampleBuffer&, int start, int count);
 
+    /** Flat where the peaks are not finished. */
+    juce::Range<float> findPeakLevels (int channel, int firstSample, int lastSample) const;
     void paintProgress (juce::Graphics&, juce::Rectangle<int> area) const;
 
     const juce::WeakReference<AudioDataPart> part;
@@ -77,6 +79,10 @@ private:
     std::unique_ptr<juce::AudioFormatReader> reader;
 
     juce::AudioSampleBuffer peaks;
+
+    /** How many samples the peaks stand for. */
+    int peaksLength = 0;
+
     std::atomic<int> samplesDone { 0 }, peaksDone { 0 };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AudioDataOverviewImage)
