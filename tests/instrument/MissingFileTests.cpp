@@ -3,6 +3,7 @@
 #include "instrument/resources/AudioPart.h"
 #include "instrument/resources/FolvyFileList.h"
 #include "support/AudioFiles.h"
+#include "support/Buttons.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 #include "support/ScriptedUser.h"
@@ -111,27 +112,6 @@ TEST (MissingFiles, TheFoldersAreKeptForTheNextRunAndADamagedListIsIgnored)
         file.replaceWithText (damaged);
         EXPECT_EQ (missingFiles().getSearchPath().getNumPaths(), 0);
     }
-}
-
-template <typename Class>
-Class* findInside (juce::Component& parent, const juce::String& name = {})
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* typed = dynamic_cast<Class*> (child); typed != nullptr && typed->getName() == name)
-            return typed;
-
-        if (auto* found = findInside<Class> (*child, name))
-            return found;
-    }
-
-    return nullptr;
-}
-
-void press (juce::Component& parent, const juce::String& buttonName)
-{
-    findInside<juce::Button> (parent, buttonName)->triggerClick();
-    deliverMessages();
 }
 
 struct Editor : juce::Component,
