@@ -36,6 +36,12 @@ juce::String toXmlName (const juce::String& text)
     return name;
 }
 
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, bool onlyRootAttributes)
+{
+    // Given the file itself, the parser would trust it to be UTF-8, and step over its end in a broken character.
+    return juce::XmlDocument (file.loadFileAsString()).getDocumentElement (onlyRootAttributes);
+}
+
 bool writeXmlFile (const juce::XmlElement& document, const juce::File& file)
 {
     juce::XmlElement::TextFormat format;

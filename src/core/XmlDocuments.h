@@ -14,6 +14,9 @@ const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringR
 /** The text without the characters that would make a document unreadable if they stood in a tag. */
 juce::String toXmlName (const juce::String& text);
 
+/** Null if there is no such file or it holds no document. Unlike juce::parseXML, it copes with broken UTF-8. */
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File&, bool onlyRootAttributes = false);
+
 /** Writes a document in the form that all our files have, creating its folder.
 
     The file is replaced whole, or else left as it was, giving false.

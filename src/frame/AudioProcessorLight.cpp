@@ -9,6 +9,21 @@ juce::String describeChannel (int index)
 {
     return juce::String (index / 2 + 1) + " " + (index % 2 == 0 ? "L" : "R");
 }
+
+/** JUCE takes a document that ends inside its first tag for a whole one, and reads past the end of a broken character. */
+bool isWholeState (const void* data, int sizeInBytes)
+{
+    constexpr int lengthOffset = 4, headerSize = 8;
+
+    if (data == nullptr || sizeInBytes <= headerSize)
+        return false;
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = juce::ByteOrder::littleEndianInt (bytes + lengthOffset);
+
+    return length <= (juce::uint32) (sizeInBytes - headerSize)
+           && juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) length);
+}
 } // namespace
 
 AudioProcessorLight::AudioProcessorLight()
@@ -70,6 +85,9 @@ void AudioProcessorLight::getStateInformation (juce::MemoryBlock& destination)
 
 void AudioProcessorLight::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (! isWholeState (data, sizeInBytes))
+        return;
+
     if (const auto state = getXmlFromBinary (data, sizeInBytes))
         restoreFromXml (*state);
 }

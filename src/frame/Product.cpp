@@ -100,7 +100,7 @@ void Product::saveAsDefault()
 
 void Product::loadDefault()
 {
-    if (const auto document = juce::parseXML (getDefaultFile()))
+    if (const auto document = readXmlFile (getDefaultFile()))
         readFromParent (*document, XmlFlags::preset, nullptr);
 }
 

@@ -248,7 +248,7 @@ void AudioItemList::loadPresetItems (int, int, TromvekTreeItemDragAndDropCompone
         if (! tagged->getTag().equalsIgnoreCase (getItemTypeName()))
             continue;
 
-        if (const auto preset = juce::parseXML (tagged->getFile()))
+        if (const auto preset = readXmlFile (tagged->getFile()))
         {
             const ScopedEdit edit (getHistory(), "load preset");
             createItemFromXml (drag.getHistory(), preset.get(), XmlFlags::preset);

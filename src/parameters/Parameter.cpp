@@ -355,9 +355,14 @@ void Parameter::readXml (const juce::XmlElement& element, int flags, juce::UndoM
     locked = element.getBoolAttribute (lockedAttribute, locked);
     setValue (element.getDoubleAttribute (valueAttribute, getValue()), undo);
 
-    // The name makes the tag, so a parameter that lost it would not be found at the next load.
+    // The name makes the tag. A parameter that lost the tag it was found by would not be found at the next load.
     if (const auto storedName = element.getStringAttribute (nameAttribute); storedName.isNotEmpty())
-        setName (storedName);
+    {
+        if (hasTag (element, getXmlTag()))
+            setName (storedName, false);
+        else
+            setName (storedName);
+    }
 
     readModulations (element, flags, undo);
 }

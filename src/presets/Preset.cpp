@@ -107,7 +107,7 @@ Preset::Preset (const Preset& other) : Preset (static_cast<const juce::XmlElemen
 
 bool Preset::readFile (const juce::File& source)
 {
-    const auto root = source.existsAsFile() ? juce::parseXML (source) : nullptr;
+    const auto root = readXmlFile (source);
 
     if (root != nullptr)
         XmlElement::operator= (std::move (*root));

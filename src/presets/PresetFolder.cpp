@@ -77,7 +77,7 @@ bool PresetFolder::isOfType (const juce::XmlElement& element, const juce::String
 
 std::unique_ptr<juce::XmlElement> PresetFolder::readHeading (const juce::File& file, const juce::String& typeName)
 {
-    auto heading = juce::XmlDocument (file).getDocumentElement (true);
+    auto heading = readXmlFile (file, true);
     return heading != nullptr && isOfType (*heading, typeName) ? std::move (heading) : nullptr;
 }
 

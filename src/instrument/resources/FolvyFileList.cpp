@@ -48,7 +48,7 @@ void closeWindowOf (juce::Component& dialog)
 
 FolvyFileList::FolvyFileList()
 {
-    if (const auto document = juce::parseXML (getSearchPathFile()))
+    if (const auto document = readXmlFile (getSearchPathFile()))
         for (const auto* child : document->getChildIterator())
             if (const auto path = child->getStringAttribute (folderPathAttribute); juce::File::isAbsolutePath (path))
                 searchPath.add (path);

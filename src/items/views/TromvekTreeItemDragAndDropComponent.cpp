@@ -1,6 +1,7 @@
 #include "items/views/TromvekTreeItemDragAndDropComponent.h"
 
 #include "core/Backwards.h"
+#include "core/XmlDocuments.h"
 #include "items/AudioItem.h"
 #include "items/views/AudioDragAndDropContainer.h"
 #include "items/views/DragDescriptions.h"
@@ -105,7 +106,7 @@ juce::File TromvekTreeItemDragAndDropComponent::findFileForTag (const juce::Stri
 std::unique_ptr<juce::XmlElement> TromvekTreeItemDragAndDropComponent::parseXmlForTag (const juce::String& tag) const
 {
     const auto file = findFileForTag (tag);
-    return file.existsAsFile() ? juce::parseXML (file) : nullptr;
+    return readXmlFile (file);
 }
 
 } // namespace vrnx
