@@ -3,11 +3,13 @@
 set(VRNX_DIST ${PROJECT_BINARY_DIR}/dist)
 
 set(wrapper ${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client)
-set(wrappers ${wrapper}_VST2.cpp ${wrapper}_VST3.cpp ${wrapper}_utils.cpp)
+set(wrappers ${wrapper}_VST3.cpp ${wrapper}_utils.cpp)
 
 add_library(Quenza MODULE ${wrappers} src/product/RtasEntryPoints.cpp)
 target_link_libraries(Quenza PRIVATE vrnx vrnx_vst_headers)
 target_compile_options(Quenza PRIVATE ${VRNX_VST_OPTIONS} -include ${PROJECT_SOURCE_DIR}/src/product/PluginIdentity.h)
+
+include(${CMAKE_CURRENT_LIST_DIR}/MendedWrappers.cmake)
 
 # Not under the sanitizers, whose runtime comes from the program that loads the library.
 target_link_options(Quenza PRIVATE "$<$<CONFIG:Release>:LINKER:--no-undefined;-s>")
