@@ -1,5 +1,7 @@
+#include "host/EditorWindow.h"
 #include "host/StateDocument.h"
 #include "hosted/HostedTest.h"
+#include "support/Messages.h"
 
 #include <future>
 
@@ -10,36 +12,109 @@ namespace
 
 VRNX_TEST_BOTH_INTERFACES (HostThreads);
 
-TEST_P (HostThreads, StatesAreSavedAndRestoredWhileAudioRuns)
+/** Makes a call on this thread, except that VST 3 allows any but rendering only on the message thread. */
+void callAsHost (Interface through, std::function<void()> call)
+{
+    if (through == Interface::vst2)
+        return call();
+
+    const auto invoke = [] (void* function) -> void*
+    {
+        (*static_cast<std::function<void()>*> (function))();
+        return nullptr;
+    };
+
+    juce::MessageManager::getInstance()->callFunctionOnMessageThread (invoke, &call);
+}
+
+/** Gives each job a thread, and runs the message loop until they are done. */
+void runSideBySide (const std::vector<std::function<void()>>& jobs)
+{
+    std::vector<std::future<void>> threads;
+
+    for (const auto& job : jobs)
+        threads.push_back (std::async (std::launch::async, job));
+
+    // Giving up would help nobody: a thread that hangs cannot be joined, and the test's own time limit tells of it.
+    for (auto& thread : threads)
+    {
+        while (! runUntil ([&] { return thread.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }))
+            continue;
+
+        thread.get();
+    }
+}
+
+TEST_P (HostThreads, StatesAreSavedAndRestoredWhileAudioRunsWithOrWithoutTheEditor)
 {
     const std::array samples { writeTones ("a.wav"), writeTones ("b.flac") };
     const auto plugin = loadWithSample (samples[0]);
     std::atomic<bool> stopped { false };
+    size_t numRounds = 10;
 
-    auto audioThread = std::async (std::launch::async,
-                                   [&]
-                                   {
-                                       auto peak = 0.0f;
-
-                                       do
-                                           peak = std::max (peak, getPeak (sweep (*plugin)));
-                                       while (! stopped);
-
-                                       return peak;
-                                   });
-
-    for (size_t round = 1; round <= 10; ++round)
+    const auto play = [&]
     {
-        host::StateDocument state (plugin->getState());
-        EXPECT_EQ (state.getSamplePath(), samples[(round - 1) % 2].getFullPathName());
+        do
+            EXPECT_LT (getPeak (sweep (*plugin)), 1.5f);
+        while (! stopped);
+    };
 
-        state.setSample (samples[round % 2], 0.05 * (double) round);
-        plugin->setState (state.toBlock());
-    }
+    const auto saveAndRestore = [&]
+    {
+        for (size_t round = 1; round <= numRounds; ++round)
+            callAsHost (GetParam(),
+                        [&]
+                        {
+                            host::StateDocument state (plugin->getState());
+                            EXPECT_EQ (state.getSamplePath(), samples[(round - 1) % 2].getFullPathName());
 
-    stopped = true;
-    EXPECT_LT (audioThread.get(), 1.5f);
-    EXPECT_GT (getPeak (sweep (*plugin)), 0.4f);
+                            state.setSample (samples[round % 2], 0.05 * (double) round);
+                            plugin->setState (state.toBlock());
+                        });
+
+        stopped = true;
+    };
+
+    runSideBySide ({ play, saveAndRestore });
+
+    // JUCE's VST 2 host holds up its message thread during a call, so each takes until the plug-in stops waiting for it.
+    numRounds = GetParam() == Interface::vst2 ? 2 : 10;
+
+    const host::EditorWindow window (*plugin);
+    letEditorRun();
+    stopped = false;
+    runSideBySide ({ play, saveAndRestore });
+
+    EXPECT_TRUE (playsTones (*plugin));
+}
+
+TEST_P (HostThreads, InstancesOnThreadsOfTheirOwnTakeUpAndLetGoOfOneFile)
+{
+    const auto sample = writeTones();
+    std::vector<std::function<void()>> jobs;
+
+    for (int i = 0; i < 4; ++i)
+        jobs.push_back (
+            [&, plugin = std::shared_ptr (load())]
+            {
+                for (int round = 0; round < 10; ++round)
+                {
+                    const auto hasSample = round % 2 == 0;
+
+                    callAsHost (GetParam(),
+                                [&]
+                                {
+                                    plugin->setState (withSample (*plugin, hasSample ? sample : juce::File()));
+                                    plugin->prepare (sampleRate, blockSize * (1 + round % 3));
+                                });
+
+                    const auto peak = getPeak (sweep (*plugin));
+                    EXPECT_LT (peak, 1.5f);
+                    EXPECT_TRUE (peak > 0.4f || ! hasSample) << "round " << round;
+                }
+            });
+
+    runSideBySide (jobs);
 }
 
 } // namespace

@@ -48,10 +48,7 @@ std::unique_ptr<host::HostedPlugin> HostedTest::load (Interface through)
 std::unique_ptr<host::HostedPlugin> HostedTest::loadWithSample (const juce::File& sample, Interface through)
 {
     auto plugin = load (through);
-
-    host::StateDocument state (plugin->getState());
-    state.setSample (sample, 0.5);
-    plugin->setState (state.toBlock());
+    plugin->setState (withSample (*plugin, sample));
     plugin->prepare (sampleRate, blockSize);
     return plugin;
 }
@@ -70,6 +67,41 @@ juce::AudioBuffer<float> HostedTest::sweep (host::HostedPlugin& plugin)
     const auto numSamples = juce::roundToInt (2.0 * windowSeconds * sampleRate);
 
     return plugin.render (host::createGesture ({ 0.0, 1.0 }, numSamples, blockSize), numSamples);
+}
+
+float HostedTest::getPeak (const juce::AudioBuffer<float>& audio)
+{
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            if (! std::isfinite (audio.getSample (channel, i)))
+                return std::numeric_limits<float>::infinity();
+
+    return audio.getMagnitude (0, audio.getNumSamples());
+}
+
+testing::AssertionResult HostedTest::playsTones (host::HostedPlugin& plugin)
+{
+    const auto peak = getPeak (sweep (plugin));
+    return testing::AssertionResult (peak > 0.4f && peak < 1.0f) << "the peak is " << peak;
+}
+
+juce::MemoryBlock HostedTest::withSample (host::HostedPlugin& plugin, const juce::File& sample, double markerPosition)
+{
+    host::StateDocument state (plugin.getState());
+    state.setSample (sample, markerPosition);
+    return state.toBlock();
+}
+
+void HostedTest::letEditorRun()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+}
+
+juce::MemoryBlock HostedTest::createNoise (size_t numBytes, int seed)
+{
+    juce::MemoryBlock noise (numBytes);
+    juce::Random (seed).fillBitsRandomly (noise.getData(), numBytes);
+    return noise;
 }
 
 } // namespace vrnx::test

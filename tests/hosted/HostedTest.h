@@ -46,10 +46,20 @@ protected:
     /** What the instrument plays for one pass over the default window at half speed, which is an octave down. */
     static juce::AudioBuffer<float> sweep (host::HostedPlugin&);
 
-    static float getPeak (const juce::AudioBuffer<float>& audio)
-    {
-        return audio.getMagnitude (0, audio.getNumSamples());
-    }
+    /** Infinite if any sample is not finite. */
+    static float getPeak (const juce::AudioBuffer<float>&);
+
+    /** Whether a sweep has the tones in it. A playhead that first has to jump to the start makes the filters overshoot. */
+    static testing::AssertionResult playsTones (host::HostedPlugin&);
+
+    /** The instance's state, with another sample in it. */
+    static juce::MemoryBlock withSample (host::HostedPlugin&, const juce::File&, double markerPosition = 0.5);
+
+    /** Lets an open editor take up a change and paint it. No outcome may depend on whether it got that far. */
+    static void letEditorRun();
+
+    /** The same bytes for the same seed. */
+    static juce::MemoryBlock createNoise (size_t numBytes, int seed);
 };
 
 } // namespace vrnx::test

@@ -69,7 +69,7 @@ TEST_P (BuiltLibrary, LeavesTheProcessWithItsLastInstanceAndCanComeBack)
 {
     const auto sample = writeTones();
 
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 8; ++round)
     {
         auto plugin = loadWithSample (sample);
         EXPECT_GT (getPeak (sweep (*plugin)), 0.4f);

@@ -11,9 +11,10 @@
 #include <link.h>
 
 // JUCE frees neither the visual of an OpenGL context nor, as a VST 2 host, the list of its window's children.
+// Mesa's software driver now and then loses the back buffer of a window that is closed soon after it was opened.
 extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:XGetVisualInfo\nleak:XQueryTree";
+    return "leak:XGetVisualInfo\nleak:XQueryTree\nleak:swrast_dri.so";
 }
 
 // What a Mesa driver keeps in its statics would look lost once the driver is unloaded, so it stays.

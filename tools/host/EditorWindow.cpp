@@ -18,6 +18,14 @@ EditorWindow::EditorWindow (HostedPlugin& plugin)
     setVisible (true);
 }
 
+EditorWindow::~EditorWindow()
+{
+    // Asking waits for the X server to catch up. A request for the plug-in's window that reached it after the plug-in
+    // had destroyed that window would end the process.
+    if (auto* peer = getPeer())
+        peer->isMinimised();
+}
+
 void EditorWindow::runUntilClosed()
 {
     while (isVisible())

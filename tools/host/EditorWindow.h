@@ -10,6 +10,7 @@ class EditorWindow : public juce::DocumentWindow
 {
 public:
     explicit EditorWindow (HostedPlugin&);
+    ~EditorWindow() override;
 
     /** Runs the message loop until the user closes the window. */
     void runUntilClosed();

@@ -92,6 +92,18 @@ void HostedPlugin::setState (const juce::MemoryBlock& state)
 void HostedPlugin::prepare (double sampleRate, int blockSize)
 {
     instance->prepareToPlay (sampleRate, blockSize);
+
+    // A VST 2 plug-in takes up new settings when it is switched on, which JUCE leaves out if it is on already.
+    if (! isVst3)
+        setSwitchedOn (true);
+}
+
+void HostedPlugin::setSwitchedOn (bool shouldBeOn)
+{
+    constexpr int mainsChanged = 12;
+
+    jassert (! isVst3);
+    juce::VSTPluginFormat::dispatcher (instance.get(), mainsChanged, 0, shouldBeOn ? 1 : 0, nullptr, 0.0f);
 }
 
 juce::AudioBuffer<float> HostedPlugin::render (const juce::MidiBuffer& events, int numSamples)

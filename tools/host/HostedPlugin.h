@@ -25,6 +25,9 @@ public:
 
     void prepare (double sampleRate, int blockSize);
 
+    /** VST 2 only. Resumes or suspends the plug-in, and goes on rendering with it either way. */
+    void setSwitchedOn (bool);
+
     /** Plays the events, whose positions count from the start of this call, in blocks of the prepared size.
 
         Of the events of a block, JUCE's VST 3 host keeps only a controller's last, and moves it to the block's start.

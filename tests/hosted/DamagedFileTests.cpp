@@ -1,0 +1,218 @@
+#include "host/EditorWindow.h"
+#include "host/StateDocument.h"
+#include "hosted/HostedTest.h"
+#include "support/AudioFiles.h"
+#include "support/Messages.h"
+#include "support/Scratch.h"
+
+namespace vrnx::test
+{
+namespace
+{
+
+VRNX_TEST_BOTH_INTERFACES (DamagedFiles);
+
+/** Two frames for each block of 256 samples in one second. */
+constexpr int numPeakFrames = 346;
+
+juce::MemoryBlock readBytes (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    EXPECT_TRUE (file.loadFileAsData (bytes)) << file.getFullPathName();
+    return bytes;
+}
+
+juce::File writeBytes (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    EXPECT_TRUE (file.deleteRecursively() && file.create().wasOk()) << file.getFullPathName();
+    EXPECT_TRUE (bytes.isEmpty() || file.appendData (bytes.getData(), bytes.getSize()));
+    return file;
+}
+
+juce::MemoryBlock toBytes (const std::string& text)
+{
+    return { text.data(), text.size() };
+}
+
+juce::File cutShort (const juce::File& file, double share)
+{
+    auto bytes = readBytes (file);
+    bytes.setSize ((size_t) (share * (double) bytes.getSize()));
+    return writeBytes (file, bytes);
+}
+
+bool waitForPeaksOf (const juce::File& sample)
+{
+    const auto peaks = sample.withFileExtension ("wpk");
+    return runUntil (
+        [&]
+        {
+            return peaks.getSize() > 4 * numPeakFrames && peaks.getSize() < 5 * numPeakFrames
+                   && readAudioFile (peaks).getNumSamples() == numPeakFrames;
+        });
+}
+
+juce::String getSamplePath (host::HostedPlugin& plugin)
+{
+    return host::StateDocument (plugin.getState()).getSamplePath();
+}
+
+TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
+{
+    constexpr int second = 44100;
+    constexpr float spoilers[] { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::max() };
+
+    const auto spoilt = [&, tone = sine (1000.0)] (int channel, int position)
+    { return position % 500 == 0 ? spoilers[position / 500 % 3] : tone (channel, position); };
+
+    const auto folder = Scratch::file ("folder.wav");
+    folder.createDirectory();
+
+    std::vector<std::pair<juce::File, bool>> cases {
+        { folder, false },
+        { writeAudioFile (Scratch::file ("no samples.wav"), { 0 }, constant (0.5f)), false },
+        { writeAudioFile (Scratch::file ("six channels.wav"), { second, 6 }, sine (1000.0)), true },
+        { writeAudioFile (Scratch::file ("not finite.wav"), { second }, spoilt), true },
+        { cutShort (writeTones ("without its end.wav"), 0.9), true },
+    };
+
+    for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
+    {
+        cases.emplace_back (writeBytes (Scratch::file ("empty" + extension), {}), false);
+        cases.emplace_back (writeBytes (Scratch::file ("noise" + extension), createNoise (20000, 1)), false);
+        cases.emplace_back (cutShort (writeTones ("half a header" + extension), 0.0001), false);
+        cases.emplace_back (cutShort (writeTones ("only its start" + extension), 0.2), false);
+    }
+
+    // Its open editor paints each of them, and keeps the library loaded for the others.
+    const auto watched = load();
+    const host::EditorWindow window (*watched);
+
+    for (const auto& [sample, sounds] : cases)
+    {
+        SCOPED_TRACE (sample.getFileName());
+        const auto plugin = loadWithSample (sample);
+        EXPECT_NEAR (getPeak (sweep (*plugin)), sounds ? 0.5f : 0.0f, sounds ? 0.2f : 0.0f);
+        EXPECT_EQ (getSamplePath (*plugin), sample.getFullPathName());
+
+        watched->setState (plugin->getState());
+        letEditorRun();
+    }
+}
+
+TEST_P (DamagedFiles, ASampleMayBeDeletedAndReplacedWhileItIsPlayed)
+{
+    const auto sample = writeTones();
+    const auto plugin = loadWithSample (sample);
+    const host::EditorWindow window (*plugin);
+    auto preparedSize = blockSize;
+
+    // Preparing cuts the window from the file again.
+    const auto prepareAndPlay = [&]
+    {
+        plugin->prepare (sampleRate, ++preparedSize);
+        letEditorRun();
+        sweep (*plugin);
+        return getPeak (sweep (*plugin));
+    };
+
+    // Windows refuses for as long as the peaks are being computed.
+    ASSERT_TRUE (runUntil ([&] { return sample.deleteFile(); }));
+    EXPECT_TRUE (playsTones (*plugin));
+    EXPECT_LT (prepareAndPlay(), 1.0e-6f);
+
+    writeBytes (sample, createNoise (5000, 1));
+    EXPECT_LT (prepareAndPlay(), 1.0e-6f);
+
+    // This one ends before the place at which the marker was.
+    writeAudioFile (sample, { 10000, 1 }, sine (1000.0, sampleRate, 0.25f));
+    EXPECT_LT (prepareAndPlay(), 0.47f);
+    EXPECT_EQ (getSamplePath (*plugin), sample.getFullPathName());
+
+    plugin->setState (plugin->getState());
+    EXPECT_NEAR (prepareAndPlay(), 0.35f, 0.12f);
+}
+
+TEST_P (DamagedFiles, ASamplePlaysWhereItsPeaksCannotBeKept)
+{
+    const auto sample = writeTones ("locked/tones.wav");
+    const auto folder = sample.getParentDirectory();
+
+    // An administrator may write in spite of the permissions, but not over a folder.
+    const auto obstacle = writeBytes (folder.getChildFile ("tones.wpk/kept"), toBytes ("kept"));
+    folder.setReadOnly (true, true);
+
+    {
+        const auto plugin = loadWithSample (sample);
+        const host::EditorWindow window (*plugin);
+        letEditorRun();
+        EXPECT_TRUE (playsTones (*plugin));
+    }
+
+    EXPECT_TRUE (obstacle.existsAsFile());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+}
+
+TEST_P (DamagedFiles, DamagedPeaksAreComputedAgain)
+{
+    const auto first = writeTones();
+    const auto plugin = loadWithSample (first);
+    ASSERT_TRUE (waitForPeaksOf (first));
+
+    const auto good = readBytes (first.withFileExtension ("wpk"));
+    const juce::MemoryBlock cases[] {
+        {},
+        { good.getData(), 30 },
+        { good.getData(), good.getSize() / 2 },
+        createNoise (good.getSize(), 1),
+        readBytes (first),
+    };
+
+    for (size_t i = 0; i < std::size (cases); ++i)
+    {
+        SCOPED_TRACE (i);
+        const auto sample = writeTones (juce::String (i) + ".wav");
+        const auto peaks = writeBytes (sample.withFileExtension ("wpk"), cases[i]);
+
+        plugin->setState (withSample (*plugin, sample));
+        ASSERT_TRUE (waitForPeaksOf (sample));
+        EXPECT_TRUE (readBytes (peaks) == good);
+    }
+}
+
+TEST_P (DamagedFiles, ItStartsAndPlaysWhateverIsInItsDataFiles)
+{
+    const auto sample = writeTones();
+    const auto preset = readBytes (Scratch::file ("common/VRNX/Quenza/presets/init.xml"));
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] {
+        { "empty", {} },
+        { "noise", createNoise (3000, 1) },
+        { "half a preset", { preset.getData(), preset.getSize() / 2 } },
+        { "XML ending inside a character", toBytes ("<preset type=\"Quenza\" name=\"\xe9\" path=\"\xf0") },
+        { "other XML", toBytes ("<paths type=\"Quenza\"><path path=\"..\"/><path/>text<scratcherscratcher/></paths>") },
+        { "other JSON", toBytes (R"({ "shared": [1, {}], "Quenza": 7, "default": { "1": null } })") },
+    };
+
+    for (const auto& [name, content] : cases)
+    {
+        SCOPED_TRACE (name);
+
+        for (const auto* path :
+             { "common/VRNX/Quenza/presets/init.xml", "common/VRNX/Quenza/texts.json", "common/VRNX/path.xml",
+               "home/.config/VRNX/Quenza/default.xml", "home/.config/VRNX/Quenza/presets/default.xml" })
+            writeBytes (Scratch::file (path), content);
+
+        // A missing sample brings up the search, with the folders of "path.xml".
+        const auto plugin = loadWithSample (Scratch::file ("missing.wav"));
+        const host::EditorWindow window (*plugin);
+        letEditorRun();
+
+        plugin->setState (withSample (*plugin, sample));
+        EXPECT_TRUE (playsTones (*plugin));
+    }
+}
+
+} // namespace
+} // namespace vrnx::test
