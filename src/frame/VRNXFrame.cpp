@@ -5,6 +5,7 @@
 #include "frame/AudioFormatManagerEx.h"
 #include "frame/Product.h"
 #include "frame/views/VRNXFrameGUI.h"
+#include "ui/OpenQuestion.h"
 
 namespace vrnx
 {
@@ -21,6 +22,7 @@ constexpr auto keyMappingsTag = "KEYMAPPINGS";
 
 VRNXFrame::VRNXFrame()
 {
+    OpenQuestion::instanceWasCreated();
     AudioFormatManagerEx::getInstance();
     setApplicationCommandManagerToWatch (this);
 }
@@ -28,6 +30,7 @@ VRNXFrame::VRNXFrame()
 VRNXFrame::~VRNXFrame()
 {
     borrowMessageThreadUntilDestroyed();
+    OpenQuestion::instanceIsBeingDeleted();
     masterReference.clear();
 
     // A panel that was left open shows the product, and is drawn with the look.

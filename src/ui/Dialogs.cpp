@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/OpenQuestion.h"
+
 namespace vrnx
 {
 
@@ -15,11 +17,19 @@ juce::File chooseFile (const Dialogs::FileQuestion& question)
     if (answerer != nullptr)
         return answerer->answerFile (question);
 
+    using Browser = juce::FileBrowserComponent;
+    const auto mode = question.purpose == Dialogs::FileQuestion::Purpose::open
+                          ? Browser::openMode
+                          : Browser::saveMode | Browser::warnAboutOverwriting;
+
+    // The system's chooser can be closed from outside only if it was launched, and then by deleting it.
+    const OpenQuestion open;
+    std::optional<juce::File> chosen;
     juce::FileChooser chooser (question.title, question.start, question.pattern, true);
 
-    const auto chosen = question.purpose == Dialogs::FileQuestion::Purpose::open ? chooser.browseForFileToOpen()
-                                                                                 : chooser.browseForFileToSave (true);
-    return chosen ? chooser.getResult() : juce::File();
+    chooser.launchAsync (mode | Browser::canSelectFiles, [&] (const auto& closed) { chosen = closed.getResult(); });
+    open.waitUntil ([&] { return chosen.has_value(); });
+    return chosen.value_or (juce::File());
 }
 } // namespace
 
@@ -35,6 +45,7 @@ int Dialogs::showMenu (const juce::PopupMenu& menu)
     if (answerer != nullptr)
         return answerer->answerMenu (menu);
 
+    const OpenQuestion open;
     const auto pointer = juce::Desktop::getMousePosition();
     const auto aroundPointer = juce::Rectangle<int> (pointer, pointer).expanded (0, menuDistanceFromPointer);
 
@@ -57,6 +68,7 @@ bool Dialogs::confirm (const juce::String& title, const juce::String& message)
     if (answerer != nullptr)
         return answerer->answerConfirmation (title, message);
 
+    const OpenQuestion open;
     return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, title, message);
 }
 
@@ -72,9 +84,10 @@ bool Dialogs::confirmByMenu (const juce::String& question)
 void Dialogs::showWindow (juce::DialogWindow::LaunchOptions& options)
 {
     if (answerer != nullptr)
-        answerer->answerWindow (options);
-    else
-        options.runModal();
+        return answerer->answerWindow (options);
+
+    const OpenQuestion open;
+    options.runModal();
 }
 
 } // namespace vrnx

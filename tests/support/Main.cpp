@@ -1,7 +1,7 @@
+#include "support/JuceHold.h"
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
-#include <juce_events/juce_events.h>
 
 namespace
 {
@@ -12,17 +12,16 @@ class Sandbox : public testing::EmptyTestEventListener
     void OnTestStart (const testing::TestInfo&) override
     {
         scratch.emplace();
-        library.emplace();
+        vrnx::test::getTestsHoldOnJuce().emplace();
     }
 
     void OnTestEnd (const testing::TestInfo&) override
     {
-        library.reset();
+        vrnx::test::getTestsHoldOnJuce().reset();
         scratch.reset();
     }
 
     std::optional<vrnx::test::Scratch> scratch;
-    std::optional<juce::ScopedJuceInitialiser_GUI> library;
 };
 
 } // namespace

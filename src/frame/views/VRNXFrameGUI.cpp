@@ -6,6 +6,7 @@
 #include "frame/views/OpenGLSupport.h"
 #include "parameters/views/ParameterAnalyzer.h"
 #include "ui/Dialogs.h"
+#include "ui/OpenQuestion.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -57,6 +58,7 @@ VRNXFrameGUI::VRNXFrameGUI (VRNXFrame& owner)
 
 VRNXFrameGUI::~VRNXFrameGUI()
 {
+    OpenQuestion::dismissAll();
     openGL.reset();
     frame.removeChangeListener (this);
     removeMouseListener (this);

@@ -1,6 +1,7 @@
 #include "instrument/views/ScratcherGUI.h"
 
 #include "instrument/Scratcher.h"
+#include "instrument/views/MarkerGUI.h"
 #include "ui/look/Style.h"
 
 namespace vrnx
@@ -24,6 +25,12 @@ void ScratcherGUI::resized()
     border.setBounds (area);
     timeSlider.setBounds (area.removeFromBottom (sizes::unit));
     viewPort.setBounds (area);
+}
+
+bool ScratcherGUI::Border::hitTest (int x, int y)
+{
+    return ResizableBorderComponent::hitTest (x, y)
+           && dynamic_cast<MarkerGUI*> (owner.viewPort.getComponentAt (x, y)) == nullptr;
 }
 
 } // namespace vrnx

@@ -21,10 +21,19 @@ public:
     void resized() override;
 
 private:
+    /** Gives way to a marker at either end of the sample, which could not be grabbed otherwise. */
+    struct Border : juce::ResizableBorderComponent
+    {
+        explicit Border (ScratcherGUI& toResize) : ResizableBorderComponent (&toResize, nullptr), owner (toResize) {}
+        bool hitTest (int x, int y) override;
+
+        ScratcherGUI& owner;
+    };
+
     ToolbarSlider timeSlider;
     VindleLoopGUI loopEditor;
     ZoomerViewPort viewPort;
-    juce::ResizableBorderComponent border { this, nullptr };
+    Border border { *this };
 };
 
 } // namespace vrnx

@@ -91,16 +91,17 @@ void VindleLook::setColours()
                                    juce::DirectoryContentsDisplayComponent::highlightColourId });
 
     // JUCE's own defaults are dark text on white, and half of that pair would be left on our grey.
-    setAll (
-        colours::textLight,
-        { juce::PopupMenu::textColourId, juce::PopupMenu::highlightedTextColourId, juce::PopupMenu::headerTextColourId,
-          juce::TextEditor::textColourId, juce::TextEditor::highlightedTextColourId,
-          juce::CaretComponent::caretColourId, juce::TextPropertyComponent::textColourId,
-          juce::Slider::textBoxTextColourId, juce::TextButton::textColourOffId, juce::ComboBox::textColourId,
-          juce::ListBox::textColourId, juce::AlertWindow::textColourId, juce::FileChooserDialogBox::titleTextColourId,
-          juce::FileBrowserComponent::currentPathBoxTextColourId, juce::FileBrowserComponent::filenameBoxTextColourId,
-          juce::DirectoryContentsDisplayComponent::textColourId,
-          juce::DirectoryContentsDisplayComponent::highlightedTextColourId });
+    setAll (colours::textLight,
+            { juce::PopupMenu::textColourId, juce::PopupMenu::highlightedTextColourId,
+              juce::PopupMenu::headerTextColourId, juce::TextEditor::textColourId, juce::Label::textWhenEditingColourId,
+              juce::TextEditor::highlightedTextColourId, juce::CaretComponent::caretColourId,
+              juce::TextPropertyComponent::textColourId, juce::Slider::textBoxTextColourId,
+              juce::TextButton::textColourOffId, juce::ComboBox::textColourId, juce::ListBox::textColourId,
+              juce::AlertWindow::textColourId, juce::FileChooserDialogBox::titleTextColourId,
+              juce::FileBrowserComponent::currentPathBoxTextColourId,
+              juce::FileBrowserComponent::filenameBoxTextColourId,
+              juce::DirectoryContentsDisplayComponent::textColourId,
+              juce::DirectoryContentsDisplayComponent::highlightedTextColourId });
 
     setAll (colours::baseGrey,
             { juce::PopupMenu::backgroundColourId, juce::AlertWindow::backgroundColourId,

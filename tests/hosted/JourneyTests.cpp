@@ -1,0 +1,212 @@
+#include "host/EditorWindow.h"
+#include "host/StateDocument.h"
+#include "hosted/HostedTest.h"
+#include "support/Messages.h"
+#include "support/NoOpenGL.h"
+
+#include <future>
+
+namespace vrnx::test
+{
+namespace
+{
+
+constexpr int patienceMs = 60000;
+constexpr int left = 1, right = 3, wheelUp = 4;
+
+// Places in an editor of 800 by 600.
+const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
+    timeSlider { 400, 573 }, resizeCorner { 796, 596 };
+
+const juce::Point<int> markerHandle { 208, 562 };
+constexpr auto markerColour = "#6C96C4";
+
+/** Runs a shell command, and returns what it printed. */
+juce::String run (const juce::String& command)
+{
+    juce::ChildProcess shell;
+    EXPECT_TRUE (shell.start (juce::StringArray { "sh", "-c", command }));
+    return shell.readAllProcessOutput();
+}
+
+/** Shell text that waits until a command succeeds. */
+juce::String until (const juce::String& command)
+{
+    return "timeout 60 sh -c 'until " + command + "; do sleep 0.05; done' >/dev/null 2>&1; ";
+}
+
+/** More commands of xdotool may follow, to which the window is %1. */
+juce::String findWindow (const juce::String& title)
+{
+    return "xdotool search --onlyvisible --name \"^" + title + "$\"";
+}
+
+/** A menu ignores clicks for a moment after it opens, so this clicks until it has gone. */
+juce::String pickFirstItem()
+{
+    return until (findWindow ("menu"))
+           + until ("! " + findWindow ("menu") + " mousemove --window %1 20 10 || { xdotool click 1; false; }");
+}
+
+/** Types the path into the name box of JUCE's chooser. One Return goes to the folder, and one takes the file. */
+juce::String chooseFile (const juce::String& title, const juce::String& path)
+{
+    return until (findWindow (title) + " windowactivate --sync mousemove --window %1 300 440") + "xdotool click 1 type "
+           + path.quoted() + "; xdotool key Return Return; ";
+}
+
+/** A user at an editor, whose mouse and keyboard are the display's. */
+class Musician
+{
+public:
+    Musician (host::HostedPlugin& toPlay, int screenX = 0) : plugin (toPlay)
+    {
+        window.setTopLeftPosition (screenX, 100);
+
+        // The window manager places the window in its own time, and the plug-in then puts its own inside.
+        EXPECT_TRUE (runUntil ([this] { return describeWindow ("-stats").contains ("IsViewable"); }, patienceMs));
+        EXPECT_TRUE (runUntil ([this] { return describeWindow ("-tree").contains (getSize()); }, patienceMs));
+    }
+
+    juce::String getSize() const
+    {
+        const auto* editor = window.getContentComponent();
+        return juce::String (editor->getWidth()) + "x" + juce::String (editor->getHeight());
+    }
+
+    juce::String moveTo (juce::Point<int> place) const
+    {
+        const auto onScreen = toScreen (place);
+        return "xdotool mousemove " + juce::String (onScreen.x) + " " + juce::String (onScreen.y) + "; ";
+    }
+
+    juce::String click (juce::Point<int> place, int button = left, int times = 1) const
+    {
+        return moveTo (place) + "xdotool click --delay 0 --repeat " + juce::String (times) + " " + juce::String (button)
+               + "; ";
+    }
+
+    juce::String drag (juce::Point<int> from, juce::Point<int> to) const
+    {
+        return moveTo (from) + "xdotool mousedown 1; " + moveTo (to) + "xdotool mouseup 1; ";
+    }
+
+    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome.
+
+        JUCE mixes queued events with the buttons' present state, so on a busy machine a click can come to nothing.
+        Like anyone, the user then tries again.
+    */
+    bool achieves (const juce::String& actions, const std::function<bool()>& outcome)
+    {
+        constexpr int numAttempts = 3;
+
+        for (int attempt = 0; attempt < numAttempts; ++attempt)
+        {
+            auto acting = std::async (std::launch::async, run, actions);
+            runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
+                      3 * patienceMs);
+
+            if (runUntil (outcome))
+                return true;
+        }
+
+        return false;
+    }
+
+    bool sees (const juce::String& colour, juce::Point<int> place) const
+    {
+        const auto onScreen = toScreen (place);
+        const auto pixel = "1x1+" + juce::String (onScreen.x) + "+" + juce::String (onScreen.y);
+
+        return run ("import -silent -window root -crop " + pixel + " -depth 8 txt:-").contains (colour);
+    }
+
+    host::StateDocument getState() const { return host::StateDocument (plugin.getState()); }
+    bool isBypassed() const { return getState().getRoot().getBoolAttribute ("bypassed"); }
+    double getMarker() const { return getState().getScratcher().getDoubleAttribute ("startpos"); }
+    bool hasMarkerAt (double position) const { return std::abs (getMarker() - position) < 0.005; }
+
+    double getTime() const
+    {
+        return getState().getScratcher().getChildByName ("timeparameter")->getDoubleAttribute ("value");
+    }
+
+private:
+    juce::Point<int> toScreen (juce::Point<int> place) const
+    {
+        const auto stats = describeWindow ("-stats");
+        const auto read = [&] (const char* label)
+        { return stats.fromFirstOccurrenceOf (label, false, false).getIntValue(); };
+
+        return place.translated (read ("Absolute upper-left X:"), read ("Absolute upper-left Y:"));
+    }
+
+    juce::String describeWindow (const juce::String& aspect) const
+    {
+        return run ("xwininfo " + aspect + " -id " + juce::String ((juce::pointer_sized_int) window.getWindowHandle()));
+    }
+
+    host::HostedPlugin& plugin;
+    host::EditorWindow window { plugin };
+};
+
+struct RealMouseTest : HostedTest,
+                       NoOpenGL
+{
+    void SetUp() override
+    {
+#if JUCE_WINDOWS
+        GTEST_SKIP() << "The mouse is moved by xdotool, which a Windows program cannot run.";
+#endif
+    }
+};
+
+using WithARealMouse = RealMouseTest;
+INSTANTIATE_TEST_SUITE_P (Hosted,
+                          WithARealMouse,
+                          testing::Values (Interface::vst2, Interface::vst3),
+                          testing::PrintToStringParamName());
+
+TEST_P (WithARealMouse, AMusicianLoadsAndShapesASampleWithoutOpenGL)
+{
+    const auto path = writeTones().getFullPathName();
+    const auto plugin = load();
+    plugin->prepare (sampleRate, blockSize);
+    Musician user (*plugin);
+
+    const auto chooseSample = user.click (waveform, right) + pickFirstItem() + chooseFile ("open audio file", path);
+    ASSERT_TRUE (user.achieves (chooseSample, [&] { return user.getState().getSamplePath() == path; }));
+
+    // The marker starts at the very edge, under the border that resizes the view.
+    ASSERT_TRUE (user.achieves (user.drag ({ 2, 300 }, { 602, 300 }), [&] { return user.hasMarkerAt (0.75); }));
+    ASSERT_TRUE (user.achieves (user.click (waveform, left, 2), [&] { return user.hasMarkerAt (0.25); }));
+    EXPECT_TRUE (runUntil ([&] { return user.sees (markerColour, markerHandle); }, patienceMs));
+    EXPECT_GT (getPeak (sweep (*plugin)), 0.4f);
+
+    const auto firstTime = user.getTime();
+    ASSERT_TRUE (user.achieves (user.click (timeSlider, wheelUp), [&] { return user.getTime() > firstTime; }));
+    ASSERT_TRUE (user.achieves (user.click (undoButton), [&] { return user.getTime() == firstTime; }));
+    ASSERT_TRUE (user.achieves (user.click (redoButton), [&] { return user.getTime() > firstTime; }));
+
+    ASSERT_TRUE (user.achieves (user.click (powerButton), [&] { return user.isBypassed(); }));
+}
+
+TEST_P (WithARealMouse, TwoEditorsWorkSideBySideAndKeepTheirSizes)
+{
+    const auto first = load(), second = load();
+    auto atFirst = std::make_unique<Musician> (*first);
+    Musician atSecond (*second, 800);
+
+    ASSERT_TRUE (atFirst->achieves (atFirst->drag (resizeCorner, resizeCorner.translated (-300, -200)),
+                                    [&] { return atFirst->getSize() == "500x400"; }));
+    ASSERT_TRUE (atFirst->achieves (atFirst->click (powerButton), [&] { return atFirst->isBypassed(); }));
+    EXPECT_FALSE (atSecond.isBypassed());
+    atFirst.reset();
+
+    ASSERT_TRUE (atSecond.achieves (atSecond.click (powerButton), [&] { return atSecond.isBypassed(); }));
+    EXPECT_EQ (atSecond.getSize(), "800x600");
+    EXPECT_EQ (Musician (*first).getSize(), "500x400");
+}
+
+} // namespace
+} // namespace vrnx::test
