@@ -19,7 +19,8 @@ const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton {
     timeSlider { 400, 573 }, resizeCorner { 796, 596 };
 
 const juce::Point<int> markerHandle { 208, 562 };
-constexpr auto markerColour = "#6C96C4";
+const juce::Point<int> timeBar { 60, 573 };
+constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E";
 
 /** Runs a shell command, and returns what it printed. */
 juce::String run (const juce::String& command)
@@ -187,6 +188,11 @@ TEST_P (WithARealMouse, AMusicianLoadsAndShapesASampleWithoutOpenGL)
     ASSERT_TRUE (user.achieves (user.click (timeSlider, wheelUp), [&] { return user.getTime() > firstTime; }));
     ASSERT_TRUE (user.achieves (user.click (undoButton), [&] { return user.getTime() == firstTime; }));
     ASSERT_TRUE (user.achieves (user.click (redoButton), [&] { return user.getTime() > firstTime; }));
+
+    ASSERT_TRUE (
+        user.achieves (user.click (timeSlider, left, 2), [&] { return user.sees (textFieldColour, timeBar); }));
+    ASSERT_TRUE (
+        user.achieves ("xdotool key 0 period 3 Return", [&] { return std::abs (user.getTime() - 0.3) < 1e-6; }));
 
     ASSERT_TRUE (user.achieves (user.click (powerButton), [&] { return user.isBypassed(); }));
 }

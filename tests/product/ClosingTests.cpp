@@ -17,15 +17,15 @@ namespace
 {
 
 /** An instance with its editor on the desktop. Nobody answers its questions, so they really open. */
-struct OpenInstance : QuenzaInstance
+struct ShownInstance : QuenzaInstance
 {
-    OpenInstance()
+    ShownInstance()
     {
         editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
         editor->setVisible (true);
     }
 
-    ~OpenInstance() { closeEditor(); }
+    ~ShownInstance() { closeEditor(); }
 
     void closeEditor()
     {
@@ -90,7 +90,7 @@ struct Activity
     const char* name;
 
     /** A question keeps this from returning. */
-    void (*begin) (OpenInstance&);
+    void (*begin) (ShownInstance&);
     bool isQuestion = false;
 };
 
@@ -100,24 +100,24 @@ void PrintTo (const Activity& activity, std::ostream* stream)
 }
 
 const Activity activities[] {
-    { "SampleMenu", [] (OpenInstance& open) { open.clickOn (*open.editor, rightButton); }, true },
+    { "SampleMenu", [] (ShownInstance& open) { open.clickOn (*open.editor, rightButton); }, true },
     { "PresetMenu",
-      [] (OpenInstance& open) { open.clickOn (open.button (open.product.getPresetList()->getCurrentPresetName())); },
+      [] (ShownInstance& open) { open.clickOn (open.button (open.product.getPresetList()->getCurrentPresetName())); },
       true },
-    { "ChooserToOpen", [] (OpenInstance& open) { open.clickOn (open.button ("load")); }, true },
-    { "ChooserToSave", [] (OpenInstance& open) { open.clickOn (open.button ("save")); }, true },
-    { "Confirmation", [] (OpenInstance& open) { open.clickOn (open.button ("clear")); }, true },
-    { "Settings", [] (OpenInstance& open) { open.clickOn (open.button ("gear")); } },
-    { "MarkerDrag", [] (OpenInstance& open) { open.startDragging (*findInside<MarkerGUI> (*open.editor)); } },
-    { "SliderDrag", [] (OpenInstance& open) { open.startDragging (*findInside<ParameterSlider> (*open.editor)); } },
-    { "PresetDrag", [] (OpenInstance& open) { open.startDragging (open.button ("snapshot")); } },
-    { "Overview", [] (OpenInstance& open) { open.load (writeSample (2000000)); } },
+    { "ChooserToOpen", [] (ShownInstance& open) { open.clickOn (open.button ("load")); }, true },
+    { "ChooserToSave", [] (ShownInstance& open) { open.clickOn (open.button ("save")); }, true },
+    { "Confirmation", [] (ShownInstance& open) { open.clickOn (open.button ("clear")); }, true },
+    { "Settings", [] (ShownInstance& open) { open.clickOn (open.button ("gear")); } },
+    { "MarkerDrag", [] (ShownInstance& open) { open.startDragging (*findInside<MarkerGUI> (*open.editor)); } },
+    { "SliderDrag", [] (ShownInstance& open) { open.startDragging (*findInside<ParameterSlider> (*open.editor)); } },
+    { "PresetDrag", [] (ShownInstance& open) { open.startDragging (open.button ("snapshot")); } },
+    { "Overview", [] (ShownInstance& open) { open.load (writeSample (2000000)); } },
     { "Popup",
-      [] (OpenInstance& open) {
+      [] (ShownInstance& open) {
           ParameterPopup::show (open.scratcher.getTimeParameter(), *findInside<ParameterSlider> (*open.editor), true);
       } },
     { "MissingFiles",
-      [] (OpenInstance& open)
+      [] (ShownInstance& open)
       {
           open.load (Scratch::file ("gone.wav"));
           EXPECT_TRUE (runUntil ([&] { return findInside<FolvyFileDialog> (*open.editor) != nullptr; }));
@@ -144,7 +144,7 @@ struct ClosingMidway : testing::TestWithParam<Activity>,
         EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
     }
 
-    std::unique_ptr<OpenInstance> instance = std::make_unique<OpenInstance>();
+    std::unique_ptr<ShownInstance> instance = std::make_unique<ShownInstance>();
 };
 
 TEST_P (ClosingMidway, TheEditorGoesAndLeavesNothingOpen)

@@ -230,6 +230,15 @@ void ParameterSlider::resized()
             area.reduced (area.getWidth() * iconMarginShare, area.getHeight() * iconMarginShare), true));
 }
 
+void ParameterSlider::focusGained (FocusChangeType cause)
+{
+    // A host's window takes the focus at each click. When it comes back, JUCE gives it to whoever had it before.
+    if (auto* textEditor = getCurrentTextEditor())
+        textEditor->grabKeyboardFocus();
+    else
+        Label::focusGained (cause);
+}
+
 void ParameterSlider::mouseEnter (const juce::MouseEvent&)
 {
     refresh();

@@ -53,6 +53,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void focusGained (FocusChangeType) override;
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
