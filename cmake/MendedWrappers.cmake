@@ -1,5 +1,5 @@
-# JUCE's wrappers crash on two things that hosts should not do, and do. The library is built from adjusted copies in
-# the build folder. Part of Plugin.cmake.
+# JUCE's wrappers crash or freeze on a few things that hosts do. The library is built from adjusted copies in the
+# build folder. Part of Plugin.cmake.
 
 set(mended_folder ${PROJECT_BINARY_DIR}/wrappers)
 
@@ -32,3 +32,11 @@ vrnx_mend("auto* getNextChannelBuffer()" "${grow} auto* getNextChannelBuffer()")
 vrnx_mend("scratchBuffer.clear();" "scratchBuffer.clear(); scratchBuffer.makeRoom (data.numSamples);")
 file(CONFIGURE OUTPUT ${mended_folder}/${vst3_header} CONTENT "@source@" @ONLY)
 target_include_directories(Quenza BEFORE PRIVATE ${mended_folder})
+
+# On Linux, where two editors share the host's run loop, VST 3 let go of it as soon as one closed, and the other froze.
+set(vst3_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
+file(READ ${vst3_wrapper_folder}/juce_VST3_Wrapper.cpp source)
+vrnx_mend("hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);")
+vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
+file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
+target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)

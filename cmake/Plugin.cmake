@@ -3,20 +3,7 @@
 set(VRNX_DIST ${PROJECT_BINARY_DIR}/dist)
 
 set(wrapper ${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client)
-set(vst3_wrapper ${wrapper}_VST3.cpp)
-
-if(NOT WIN32)
-    # Where two editors share the host's run loop, JUCE lets go of it as soon as one closes, and the other freezes.
-    set(original_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
-    set(vst3_wrapper ${PROJECT_BINARY_DIR}/vst/Vst3Wrapper.cpp)
-
-    file(READ ${original_folder}/juce_VST3_Wrapper.cpp source)
-    string(REPLACE "hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);" source "${source}")
-    file(CONFIGURE OUTPUT ${vst3_wrapper} CONTENT "@source@" @ONLY)
-    set_source_files_properties(${vst3_wrapper} PROPERTIES INCLUDE_DIRECTORIES ${original_folder})
-endif()
-
-set(wrappers ${vst3_wrapper} ${wrapper}_utils.cpp)
+set(wrappers ${wrapper}_utils.cpp)
 
 add_library(Quenza MODULE ${wrappers} src/product/RtasEntryPoints.cpp)
 target_link_libraries(Quenza PRIVATE vrnx vrnx_vst_headers)

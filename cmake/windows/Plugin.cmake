@@ -5,7 +5,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.rc.in Version.rc)
 target_sources(Quenza PRIVATE ${PROJECT_BINARY_DIR}/Version.rc)
 
 # Both wrappers bring a DllMain, and the two do the same.
-set_source_files_properties(${wrapper}_VST3.cpp PROPERTIES COMPILE_DEFINITIONS DllMain=unusedDllMain)
+set_source_files_properties(${mended_folder}/Vst3Wrapper.cpp PROPERTIES COMPILE_DEFINITIONS DllMain=unusedDllMain)
 
 set(vst3_binary Quenza.vst3)
 
