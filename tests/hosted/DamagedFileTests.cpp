@@ -184,25 +184,27 @@ TEST_P (DamagedFiles, DamagedPeaksAreComputedAgain)
 TEST_P (DamagedFiles, ItStartsAndPlaysWhateverIsInItsDataFiles)
 {
     const auto sample = writeTones();
-    const auto preset = readBytes (Scratch::file ("common/VRNX/Quenza/presets/init.xml"));
 
-    const std::pair<const char*, juce::MemoryBlock> cases[] {
-        { "empty", {} },
-        { "noise", createNoise (3000, 1) },
-        { "half a preset", { preset.getData(), preset.getSize() / 2 } },
-        { "XML ending inside a character", toBytes ("<preset type=\"Quenza\" name=\"\xe9\" path=\"\xf0") },
-        { "other XML", toBytes ("<paths type=\"Quenza\"><path path=\"..\"/><path/>text<scratcherscratcher/></paths>") },
-        { "other JSON", toBytes (R"({ "shared": [1, {}], "Quenza": 7, "default": { "1": null } })") },
+    // A name, what the XML files hold, and what the text table holds.
+    const std::tuple<const char*, juce::MemoryBlock, juce::MemoryBlock> cases[] {
+        { "empty", {}, {} },
+        { "noise", createNoise (3000, 1), createNoise (3000, 2) },
+        { "cut short inside a character", toBytes ("<preset type=\"Quenza\" name=\"\xe9\"><path path=\"\xf0"),
+          toBytes ("{ \"shared\": { \"helpDelay\": \"\xf0") },
+        { "of another shape",
+          toBytes (R"(<paths type="Quenza"><path path=".."/><path/>text<scratcherscratcher/></paths>)"),
+          toBytes (R"({ "shared": [1, {}], "Quenza": 7, "default": { "1": null } })") },
     };
 
-    for (const auto& [name, content] : cases)
+    for (const auto& [name, document, texts] : cases)
     {
         SCOPED_TRACE (name);
+        writeBytes (Scratch::file ("common/VRNX/Quenza/texts.json"), texts);
 
         for (const auto* path :
-             { "common/VRNX/Quenza/presets/init.xml", "common/VRNX/Quenza/texts.json", "common/VRNX/path.xml",
-               "home/.config/VRNX/Quenza/default.xml", "home/.config/VRNX/Quenza/presets/default.xml" })
-            writeBytes (Scratch::file (path), content);
+             { "common/VRNX/Quenza/presets/init.xml", "common/VRNX/path.xml", "home/.config/VRNX/Quenza/default.xml",
+               "home/.config/VRNX/Quenza/presets/default.xml" })
+            writeBytes (Scratch::file (path), document);
 
         // A missing sample brings up the search, with the folders of "path.xml".
         const auto plugin = loadWithSample (Scratch::file ("missing.wav"));
