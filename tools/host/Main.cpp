@@ -1,3 +1,4 @@
+#include "host/DropRelay.h"
 #include "host/EditorWindow.h"
 #include "host/Gestures.h"
 #include "host/StateDocument.h"
@@ -134,6 +135,17 @@ juce::AudioBuffer<float> scratch (HostedPlugin& plugin, double sampleRate)
                           samplesPerStroke * (int) positions.size());
 }
 
+void showEditor (HostedPlugin& plugin)
+{
+    EditorWindow window (plugin);
+
+#if JUCE_LINUX
+    const DropRelay drops (window);
+#endif
+
+    window.runUntilClosed();
+}
+
 void run (juce::StringArray arguments)
 {
     const auto opensEditor = arguments.contains ("--editor");
@@ -153,7 +165,7 @@ void run (juce::StringArray arguments)
     std::cout << output.getFullPathName() << std::endl;
 
     if (opensEditor)
-        EditorWindow (*plugin).runUntilClosed();
+        showEditor (*plugin);
 }
 
 } // namespace
