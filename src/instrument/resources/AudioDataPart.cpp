@@ -73,8 +73,8 @@ void AudioDataPart::load (bool)
     if (reader == nullptr)
         return;
 
-    loadedFileSize = file.getSize();
-    loadedFileTime = file.getLastModificationTime().toMilliseconds();
+    loadedFileSize = getFile().getSize();
+    loadedFileTime = getFile().getLastModificationTime().toMilliseconds();
     takeFormat (*reader);
 
     if (allClientsReadFiles())
@@ -162,12 +162,13 @@ void AudioDataPart::reloadAllFor (const juce::File& changedFile)
 
 bool AudioDataPart::isOutOfDate() const
 {
-    return file.getSize() != loadedFileSize || file.getLastModificationTime().toMilliseconds() != loadedFileTime;
+    return getFile().getSize() != loadedFileSize
+           || getFile().getLastModificationTime().toMilliseconds() != loadedFileTime;
 }
 
 std::unique_ptr<juce::AudioFormatReader> AudioDataPart::createReader() const
 {
-    return audiofiles::open (file);
+    return audiofiles::open (getFile());
 }
 
 const juce::AudioSampleBuffer* AudioDataPart::getBuffer() const
@@ -242,7 +243,7 @@ void AudioDataPart::drawPreview (juce::Graphics& g, juce::Rectangle<int> area)
 
 void AudioDataPart::setEmbedded (bool shouldBeEmbedded)
 {
-    if (shouldBeEmbedded || audiofiles::exists (file))
+    if (shouldBeEmbedded || audiofiles::exists (getFile()))
         embedded = shouldBeEmbedded;
 }
 
@@ -288,7 +289,7 @@ std::unique_ptr<juce::XmlElement> AudioDataPart::createElementXml() const
     auto element = std::make_unique<juce::XmlElement> (referenceTag);
     element->setAttribute (partUidAttribute, uid.toString());
 
-    if (audiofiles::exists (file))
+    if (audiofiles::exists (getFile()))
         element->createNewChildElement (sourceFileTag)->setAttribute (partPathAttribute, file.getFullPathName());
 
     return element;

@@ -109,7 +109,10 @@ private:
     std::shared_ptr<PaddedSampleBuffer> fetchSamples() const;
 
     juce::Uuid uid;
+
+    /** Reach the disk only through a copy: on Windows even a const juce::File rewrites its path when it is used. */
     juce::File file;
+
     juce::String displayName;
 
     std::atomic<int> length { 0 }, numChannels { 0 }, bitsPerSample { 24 }, loadPosition { 0 };
