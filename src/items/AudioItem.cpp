@@ -120,23 +120,26 @@ std::unique_ptr<juce::Component> AudioItem::createComponent()
 
 bool AudioItem::isInterestedInObject (TromvekTreeItemDragAndDropComponent& drag)
 {
-    return drag.containsTag (getXmlTag());
+    // A locked item cannot be replaced, so it does not light up for a preset either.
+    return isRemovable() && drag.containsTag (getXmlTag());
 }
 
 void AudioItem::replaceWith (int, int, TromvekTreeItemDragAndDropComponent& drag)
 {
     auto* list = getOwnerList();
 
-    if (list == nullptr)
+    if (list == nullptr || ! isRemovable())
         return;
 
-    if (auto* recorder = getHistory())
-    {
-        const ScopedEdit edit (recorder, "replace " + getName());
-        removeToTrash (true, recorder);
-    }
+    // The newcomer joins in the same step as the item leaves, so one undo takes the whole replacement back. It is read
+    // as a preset, so that it has an identity of its own even when the dropped file is a copy of an item that exists.
+    auto* recorder = getHistory();
+    const ScopedEdit edit (recorder, "replace " + getName());
 
-    list->createItemFromXml (nullptr, drag.parseXmlForTag (getXmlTag()).get(), XmlFlags::hostState);
+    if (recorder != nullptr)
+        removeToTrash (true, recorder);
+
+    list->createItemFromXml (recorder, drag.parseXmlForTag (getXmlTag()).get(), XmlFlags::preset);
 }
 
 void AudioItem::showItemMenu (juce::Component* clicked)

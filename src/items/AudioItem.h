@@ -74,7 +74,9 @@ public:
     /** Appends a copy to the given list, else to the item's own. Null if none could be made. */
     virtual AudioItem* duplicateInto (AudioItemList*, VRNXHistory*);
 
-    /** Trashes the item, and appends one to its list that is read from the preset that was dropped on it. */
+    /** Trashes the item, and appends one to its list that is read from the preset that was dropped on it, in one
+        transaction of the item's history. A locked item stays as it is.
+    */
     void replaceWith (int x, int y, TromvekTreeItemDragAndDropComponent&);
 
     /** Offers to remove or to duplicate the item. */

@@ -214,7 +214,7 @@ void AudioItemClient::takeCopyOf (AudioItem* original, VRNXHistory* history)
 void AudioItemClient::trashUnusedItems (VRNXHistory* history)
 {
     for (int i = list->getNumItems(); --i >= 0;)
-        if (auto* each = list->getItems()[i]; each != nullptr && ! each->hasClients())
+        if (auto* each = list->getItems()[i]; each != nullptr && ! each->hasClients() && each->isRemovable())
             each->removeToTrash (true, history);
 }
 

@@ -183,7 +183,8 @@ void AudioItemList::removeSelectedItems (VRNXHistory* recorder, const juce::Stri
     const ScopedEdit edit (recorder, transactionName);
 
     for (auto* item : backwards (getSelectedItems()))
-        item->removeToTrash (recorder != nullptr, recorder);
+        if (item->isRemovable())
+            item->removeToTrash (recorder != nullptr, recorder);
 }
 
 void AudioItemList::duplicateSelectedItems (VRNXHistory* recorder, const juce::String& transactionName)
@@ -366,7 +367,7 @@ void AudioItemList::deleteKeyPressed (int lastRow)
     auto* item = getItems()[lastRow];
     auto* recorder = getHistory();
 
-    if (item == nullptr || recorder == nullptr)
+    if (item == nullptr || recorder == nullptr || ! item->isRemovable())
         return;
 
     const ScopedEdit edit (recorder, "remove");

@@ -58,7 +58,7 @@ public:
     void selectClientItem (AudioItemClient*);
     AudioItemClient* getCurrentClient() const;
 
-    /** These two begin a transaction unless its name is empty. */
+    /** These two begin a transaction unless its name is empty. Locked items are not removed. */
     void removeSelectedItems (VRNXHistory*, const juce::String& transactionName);
     void duplicateSelectedItems (VRNXHistory*, const juce::String& transactionName);
     void muteSelectedItems (bool shouldBeMuted);

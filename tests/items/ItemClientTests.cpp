@@ -90,7 +90,7 @@ TEST_F (ItemClients, EachChoiceOfTheItemMenuIsOneTransaction)
                   { "change/a", "a", "a,b,c", "change item" },
                   { "clone current", "b copy", "a,b,c,b copy", "duplicate item" },
                   { "clone/a", "a copy", "a,b,c,a copy", "clone item" },
-                  { "clear unused items", "b", "b", "clear unused item" },
+                  { "clear unused items", "b", "a,b", "clear unused item" },
                   { "", "b", "a,b,c", "" } };
 
     client.setItem (&list[1], nullptr);

@@ -65,6 +65,22 @@ TEST_F (ItemRows, MuteAndSoloActOnTheSelectionOnlyFromWithinIt)
     EXPECT_FALSE (isLit (2, soloX));
 }
 
+TEST_F (ItemRows, APressDraggedOffAButtonSwitchesNothing)
+{
+    click (*rows[0]);
+    click (*rows[1], {}, leftButton | juce::ModifierKeys::shiftModifier);
+
+    for (const auto x : { muteX, soloX })
+    {
+        drag (childAt (*rows[0], x), { 5, 5 }, { 60, 5 });
+        deliverMessages();
+        EXPECT_EQ (list.getActiveNames(), "a,b,c");
+    }
+
+    clickIn (0, soloX);
+    EXPECT_EQ (list.getActiveNames(), "a,b");
+}
+
 TEST_F (ItemRows, DeletingCanBeUndone)
 {
     EXPECT_EQ (childAt (*rows[1], labelX).getBounds(), juce::Rectangle<int> (labelX, 0, 146, 18));
@@ -97,14 +113,47 @@ TEST_F (ItemRows, ALockedItemHasNoMenuAndItsLightRowDoesNotDeleteIt)
     EXPECT_EQ (list.getNames(), "b,c");
 }
 
-TEST_F (ItemRows, ADroppedPresetReplacesTheItem)
+TEST_F (ItemRows, ALockedItemStaysWhicheverWayItIsDeleted)
+{
+    list[1].getLockSwitch().setOn (true);
+    list.getSelection().selectOnly (&list[1]);
+
+    juce::ListBox box ({}, &list);
+    box.setSize (200, 100);
+    box.updateContent();
+    box.selectRow (1);
+    box.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey));
+    clickIn (1, deleteX);
+    list.removeSelectedItems (&editor.history, "remove");
+
+    const auto preset = createItemPreset ("preset");
+    auto& row = dynamic_cast<AudioItemComp&> (*rows[1]);
+    const juce::DragAndDropTarget::SourceDetails details ("vrnxdndsource", &dragOf ({ preset.get() }), {});
+    EXPECT_FALSE (row.isInterestedInDragSource (details));
+    row.objectDropped (0, 0, dragOf ({ preset.get() }));
+
+    EXPECT_EQ (list.getNames(), "a,b,c");
+    EXPECT_FALSE (editor.history.canUndo());
+}
+
+TEST_F (ItemRows, ADroppedPresetReplacesTheItemInOneStep)
 {
     const auto preset = createItemPreset ("preset");
+    const auto storedId = juce::Uuid (juce::XmlDocument::parse (preset->getFile())->getStringAttribute ("id"));
     auto& row = dynamic_cast<AudioItemComp&> (*rows[0]);
     const juce::DragAndDropTarget::SourceDetails details ("vrnxdndsource", &dragOf ({ preset.get() }), {});
 
     ASSERT_TRUE (row.isInterestedInDragSource (details));
     row.itemDropped (details);
+    EXPECT_EQ (list.getNames(), "b,c,preset");
+    EXPECT_NE (list[2].getId(), storedId);
+    EXPECT_EQ (editor.history.getUndoDescription(), "replace a");
+
+    editor.history.undo();
+    EXPECT_EQ (list.getNames(), "a,b,c");
+    EXPECT_FALSE (editor.history.canUndo());
+
+    editor.history.redo();
     EXPECT_EQ (list.getNames(), "b,c,preset");
 }
 

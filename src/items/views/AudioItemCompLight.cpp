@@ -51,7 +51,7 @@ List* AudioItemCompLight::getLiveList() const
 void AudioItemCompLight::trashItem (const juce::String& transactionName)
 {
     // An item outside a list has an owner that will delete it, so the trash must not.
-    if (getLiveList() == nullptr)
+    if (getLiveList() == nullptr || ! listItem->isRemovable())
         return;
 
     const juce::ScopedLock editing (LockSource::findLockFor (this));
@@ -108,7 +108,7 @@ void AudioItemCompLight::mouseUp (const juce::MouseEvent& event)
 
 void AudioItemCompLight::buttonClicked (juce::Button* button)
 {
-    if (button == &deleteButton && listItem != nullptr && listItem->isRemovable())
+    if (button == &deleteButton && listItem != nullptr)
         trashItem ("remove " + getName());
 }
 

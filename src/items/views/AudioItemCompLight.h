@@ -34,7 +34,7 @@ protected:
     /** The list that holds the item now. Null if there is none, or if that is the trash. */
     List* getLiveList() const;
 
-    /** Moves the item from its list to the trash, as a transaction of the row's history. */
+    /** Moves the item from its list to the trash, as a transaction of the row's history, unless it is locked. */
     void trashItem (const juce::String& transactionName);
 
     /** Fills the row from there to its right edge with the label and the delete button. */

@@ -28,15 +28,13 @@ void MuteSoloButton::followItem()
     repaint();
 }
 
-void MuteSoloButton::mouseUp (const juce::MouseEvent& event)
+void MuteSoloButton::clicked (const juce::ModifierKeys&)
 {
-    if (item != nullptr)
-    {
-        const juce::ScopedLock editing (LockSource::findLockFor (this));
-        switchFlag (*item);
-    }
+    if (item == nullptr)
+        return;
 
-    IconButton::mouseUp (event);
+    const juce::ScopedLock editing (LockSource::findLockFor (this));
+    switchFlag (*item);
 }
 
 void MuteButton::paintOverChildren (juce::Graphics& g)

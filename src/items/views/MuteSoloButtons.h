@@ -8,15 +8,14 @@ namespace vrnx
 
 /** An icon button that shows and switches one flag of an item. Does nothing once the item is gone.
 
-    The flag has been switched by the time that the button's listeners hear of the click.
+    The flag switches on a click, as any button clicks: a press that is dragged off the button does nothing. It has been
+    switched by the time that the button's listeners hear of the click.
 */
 class MuteSoloButton : public IconButton,
                        private juce::ChangeListener
 {
 public:
     ~MuteSoloButton() override;
-
-    void mouseUp (const juce::MouseEvent&) override;
 
 protected:
     MuteSoloButton (const juce::String& icon, MuteSoloItem*);
@@ -28,6 +27,7 @@ private:
     virtual bool isLitFor (const MuteSoloItem&) const = 0;
     virtual void switchFlag (MuteSoloItem&) = 0;
 
+    void clicked (const juce::ModifierKeys&) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override { followItem(); }
 
     juce::WeakReference<MuteSoloItem> item;
