@@ -76,15 +76,12 @@ ModulationTarget::connectSource (ModulationSource* source, int targetIndex, juce
     if (source == nullptr || getConnectionList() == nullptr || hasConnection (source, targetIndex))
         return nullptr;
 
+    // A refusal leaves the open transaction alone: it may be the caller's, such as a preset that is being loaded. Those
+    // who begin one for the connection undo it themselves.
     auto connection = source->createConnection (this, targetIndex, undo);
 
     if (connection == nullptr)
-    {
-        if (undo != nullptr)
-            undo->undoCurrentTransactionOnly();
-
         return nullptr;
-    }
 
     auto* list = findListFor (connection->getSource(), connection->getTarget());
     const auto taken = list != nullptr

@@ -38,7 +38,7 @@ public:
     /** Whether it accepts all of the sources, or else any of them. */
     virtual bool acceptsSources (const juce::Array<ModulationSource*>&, bool all) const;
 
-    /** Null if the connection exists already, or cannot be made. */
+    /** Null if the connection exists already, or cannot be made; the open transaction is then left as it was. */
     ModulationConnection* connectSource (ModulationSource*, int targetIndex, juce::UndoManager*);
     ModulationConnection* connectFromList (ModulationSourceList*, int sourceIndex, int targetIndex, juce::UndoManager*);
 

@@ -131,6 +131,32 @@ TEST_F (Modulation, ARefusedOrRepeatedConnectionIsNotMade)
     EXPECT_EQ (rig.connections.getNumItems(), 1);
 }
 
+TEST_F (Modulation, ASourceThatRefusesLeavesTheCallersTransactionAlone)
+{
+    struct Refusing : TestSource
+    {
+        std::unique_ptr<ModulationConnection> createConnection (ModulationTarget*, int, juce::UndoManager*) override
+        {
+            return nullptr;
+        }
+    };
+
+    auto* refusing = new Refusing;
+    refusing->moveToList (&rig.sources, ListItem::endOfList, false, nullptr);
+
+    history.beginNewTransaction ("load preset");
+    target.setValue (0.75, &history);
+    const auto made = target.connectSources ({ &lfo, refusing }, 0, &history);
+    EXPECT_EQ (made.size(), 1);
+    EXPECT_EQ (made.getFirst(), target.findConnection (&lfo, 0));
+    EXPECT_EQ (target.getValue(), 0.75);
+    EXPECT_EQ (history.getUndoDescription(), "load preset");
+
+    history.undo();
+    EXPECT_EQ (target.getValue(), 0.5);
+    EXPECT_FALSE (target.hasConnection (&lfo, 0));
+}
+
 TEST_F (Modulation, TheMenuConnectsAndDisconnectsWithUndo)
 {
     choose ("envelope");
