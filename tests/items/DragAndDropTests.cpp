@@ -140,9 +140,21 @@ TEST_F (DragAndDrop, TheImageHasAnIconForEachObjectAndAGapForEachFile)
     juce::StringArray files;
     auto canMove = false;
     carrier.modifierKeys = rightButton;
-    window->shouldDropFilesWhenDraggedExternally ({ "VRNXDndSource", &carrier, {} }, files, canMove);
+    EXPECT_TRUE (window->shouldDropFilesWhenDraggedExternally ({ "VRNXDndSource", &carrier, {} }, files, canMove));
     EXPECT_EQ (files.size(), 1);
     EXPECT_TRUE (canMove);
+    EXPECT_EQ (carrier.getLastAudioItem(), nullptr);
+}
+
+TEST_F (DragAndDrop, ADragWithoutFilesKeepsItsLoadOutsideTheWindow)
+{
+    auto& carrier = dragOf ({ &list[0] });
+    juce::StringArray files;
+    auto canMove = false;
+
+    EXPECT_FALSE (window->shouldDropFilesWhenDraggedExternally ({ "vrnxdndsource", &carrier, {} }, files, canMove));
+    EXPECT_TRUE (files.isEmpty());
+    EXPECT_EQ (carrier.getLastAudioItem(), &list[0]);
 }
 
 TEST_F (DragAndDrop, EachKindOfTargetKnowsItsDescriptions)

@@ -74,14 +74,19 @@ void AudioDragAndDropContainer::showCursor (juce::MouseCursor::StandardCursorTyp
 bool AudioDragAndDropContainer::shouldDropFilesWhenDraggedExternally (
     const juce::DragAndDropTarget::SourceDetails& details, juce::StringArray& files, bool& canMoveFiles)
 {
-    if (details.description.toString().equalsIgnoreCase (DragDescriptions::dragSource))
-    {
-        const auto* drag = TromvekTreeItemDragAndDropComponent::getInstance();
-        files = drag->getFileNames();
-        canMoveFiles = drag->modifierKeys.isRightButtonDown();
-        TromvekTreeItemDragAndDropComponent::getClearedInstance()->notifyDropped();
-    }
+    if (! details.description.toString().equalsIgnoreCase (DragDescriptions::dragSource))
+        return false;
 
+    const auto* drag = TromvekTreeItemDragAndDropComponent::getInstance();
+    files = drag->getFileNames();
+    canMoveFiles = drag->modifierKeys.isRightButtonDown();
+
+    // A drag without files goes on inside the program, across whatever lies in its way, and keeps its load for the
+    // place where it ends: a preset on its way to another instance's window crosses the host's.
+    if (files.isEmpty())
+        return false;
+
+    TromvekTreeItemDragAndDropComponent::getClearedInstance()->notifyDropped();
     return true;
 }
 
