@@ -83,6 +83,11 @@ TEST_F (AudioDataClients, AStoredDigestIsTrustedAndDecidesWhichFileWillDo)
     EXPECT_EQ (stored ("md5"), digestOf (second));
     EXPECT_FALSE (client->isInterestedInFile (first));
     EXPECT_TRUE (client->isInterestedInFile (second));
+
+    // Without a digest a missing file can only be found by its name.
+    restore (Scratch::file ("gone.wav").getFullPathName(), "");
+    EXPECT_TRUE (client->isInterestedInFile (first));
+    EXPECT_FALSE (client->isInterestedInFile (Scratch::file ("unopenable.wav")));
 }
 
 TEST_F (AudioDataClients, AMissingFileStaysInTheStateWhileTheOldDataPlays)

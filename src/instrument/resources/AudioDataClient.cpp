@@ -261,7 +261,9 @@ bool AudioDataClient::isInterestedInFile (const juce::File& file)
     if (! AudioFormatManagerEx::getInstance()->canReadFile (file) || file.createInputStream() == nullptr)
         return false;
 
-    return ! isFromDocument || audiofiles::getDigest (file) == getReference().digest;
+    // Without a stored digest the file is unknown, and its name is all there is to go by.
+    const auto stored = getReference().digest;
+    return ! isFromDocument || stored.isEmpty() || audiofiles::getDigest (file) == stored;
 }
 
 } // namespace vrnx

@@ -80,7 +80,7 @@ public:
     std::unique_ptr<Resource> createResource (const juce::XmlElement*) override;
     bool tryResource (Resource*) override;
 
-    /** A reference that was read from a document accepts only a file with the stored digest. */
+    /** A reference that was read from a document accepts only a file with the stored digest, if it has one. */
     bool isInterestedInFile (const juce::File&) override;
     void receiveFile (const juce::File& found) override { setFile (found, true, false); }
 
