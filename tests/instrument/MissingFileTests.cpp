@@ -58,6 +58,8 @@ TEST (MissingFiles, TheSearchTakesTheOnlyFileOfTheNameIfItHasTheDigest)
     writeSample ("twin/a,b.wav");
     writeSample ("impostor/a,b.wav", 0.25f);
     const auto nested = writeSample ("outer/inner/a,b.wav");
+    const auto cased = writeSample ("cased/A,B.WAV");
+    const auto casedWhereNamesIgnoreCase = juce::File::areFileNamesCaseSensitive() ? juce::File() : cased;
 
     const struct
     {
@@ -71,6 +73,7 @@ TEST (MissingFiles, TheSearchTakesTheOnlyFileOfTheNameIfItHasTheDigest)
         { foldersOf ({ "outer" }), false, {} },
         { foldersOf ({ "outer" }), true, nested },
         { foldersOf ({ "outer", "outer/inner" }), true, nested },
+        { foldersOf ({ "cased" }), false, casedWhereNamesIgnoreCase },
     };
 
     for (const auto& path : { Scratch::file ("a,b.wav").getFullPathName(), juce::String ("loops\\a,b.wav") })

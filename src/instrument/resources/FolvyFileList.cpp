@@ -24,6 +24,12 @@ juce::File getSearchPathFile()
     return DataFolders::getCommonDataFolder().getChildFile ("path.xml");
 }
 
+/** As the file system compares them: on Windows "Kick.WAV" is the file that was called "kick.wav". */
+bool namesMatch (const juce::String& a, const juce::String& b)
+{
+    return juce::File::areFileNamesCaseSensitive() ? a == b : a.equalsIgnoreCase (b);
+}
+
 /** Compares the names itself, since a name such as "a,b.wav" does not match itself as a wildcard pattern. */
 juce::Array<juce::File> findByName (const juce::String& name, const juce::FileSearchPath& folders, bool recursive)
 {
@@ -33,7 +39,7 @@ juce::Array<juce::File> findByName (const juce::String& name, const juce::FileSe
     for (int i = 0; i < folders.getNumPaths(); ++i)
         for (const auto& entry : juce::RangedDirectoryIterator (
                  folders[i], recursive, "*", juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::noCycles))
-            if (entry.getFile().getFileName() == name)
+            if (namesMatch (entry.getFile().getFileName(), name))
                 found.addIfNotAlreadyThere (entry.getFile());
 
     return found;
