@@ -20,7 +20,9 @@ void DeZipper::setSpeed (double newSpeed)
     if (sampleRate <= 0.0)
         return;
 
-    c = referenceRate / sampleRate * newSpeed * newSpeed;
+    // Beyond 1 the running value would overshoot and swing, as it does below the reference rate at full speed. At 1
+    // it follows its input at once, which is as fast as a smoother can be.
+    c = juce::jlimit (0.0, 1.0, referenceRate / sampleRate * newSpeed * newSpeed);
     a = 1.0 - c;
 }
 

@@ -23,7 +23,7 @@ public:
 
     PercentageParameter speed { "speed", 0.0, 0.0, 1.0 };
 
-    /** The weights of the running value and of the input. They add up to 1. */
+    /** The weights of the running value and of the input, each from 0 to 1. They add up to 1. */
     std::atomic<double> a { 1.0 }, c { 0.0 };
 
     double value = 0.0;

@@ -275,5 +275,32 @@ TEST (Smoother, ItsCoefficientsFollowSpeedAndRateButNotARateOfZero)
     EXPECT_EQ (smoother.a, 0.875);
 }
 
+TEST (Smoother, NeverOvershootsAtAnyRate)
+{
+    const struct
+    {
+        double rate, speed, c;
+    } cases[] = { { 44100.0, 1.0, 1.0 }, { 22050.0, 1.0, 1.0 }, { 8000.0, 0.6, 1.0 }, { 22050.0, 0.5, 0.5 } };
+
+    for (const auto& [rate, speed, c] : cases)
+    {
+        DeZipper smoother;
+        smoother.setSampleRate (rate);
+        smoother.speed.setValue (speed);
+        EXPECT_EQ (smoother.c, c) << rate << " " << speed;
+
+        // A step from 0 to 1 rises to 1 and stays there.
+        auto previous = 0.0;
+
+        for (int i = 0; i < 10; ++i)
+        {
+            smoother.value = smoother.a * smoother.value + smoother.c * 1.0;
+            EXPECT_GE (smoother.value, previous);
+            EXPECT_LE (smoother.value, 1.0);
+            previous = smoother.value;
+        }
+    }
+}
+
 } // namespace
 } // namespace vrnx::test
