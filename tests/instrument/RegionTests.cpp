@@ -53,10 +53,11 @@ TEST_F (Regions, TheMarkersBoundEachOtherAndKeepTheMinimumLength)
     EXPECT_EQ (region.getLengthInSamples(), 100);
 }
 
-TEST_F (Regions, AMoveReachesItsLimitedTargetWithOneMessage)
+TEST_F (Regions, AMoveForwardGoesAtMostOneLengthWithOneMessage)
 {
     for (const auto& [target, start] :
-         { std::pair (0.3f, 0.3), std::pair (-0.1f, 0.0), std::pair (0.9f, 0.8), std::pair (0.1f, 0.1) })
+         { std::pair (0.3f, 0.3), std::pair (-0.1f, 0.0), std::pair (0.9f, 0.2), std::pair (0.9f, 0.4),
+           std::pair (0.9f, 0.6), std::pair (0.9f, 0.8), std::pair (0.1f, 0.1) })
     {
         region.moveTo (target);
         expectSpan (region, start, start + 0.2);

@@ -107,10 +107,7 @@ void Region::moveTo (float start)
     changeAsOne (
         [&]
         {
-            // The start cannot pass the end, so on the way forward the end has to lead.
-            if (target > endMarker.getPosition())
-                endMarker.setPosition ((double) target + length, true);
-
+            // The start cannot pass the end, which follows it: a move forward goes at most one length at a time.
             setStart (target, true);
             setLength (length, true);
         });

@@ -57,7 +57,9 @@ public:
     void setLength (float length, bool shouldClamp);
     void setStartAndLength (float start, float length, bool shouldClamp);
 
-    /** Keeps the length, and stops at the limits. */
+    /** Keeps the length, and stops at the limits. The start cannot pass the end, so a move forward goes one length at
+        most: a drag takes the region along step by step.
+    */
     void moveTo (float start);
 
     /** Counts only while there is an owner. */
