@@ -69,6 +69,11 @@ TEST_F (ModulationViews, ARowEditsItsConnection)
     click (childAt (*row, muteX));
     EXPECT_TRUE (connection.isMuted());
 
+    connection.getLockSwitch().setOn (true);
+    click (childAt (*row, deleteX));
+    EXPECT_EQ (rig.connections.getNumItems(), 1);
+
+    connection.getLockSwitch().setOn (false);
     click (childAt (*row, deleteX));
     EXPECT_EQ (rig.connections.getNumItems(), 0);
     EXPECT_EQ (editor.history.getUndoDescription(), "remove modulation");

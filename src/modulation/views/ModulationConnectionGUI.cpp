@@ -115,7 +115,8 @@ void ModulationConnectionGUI::editConnection (const juce::Button& clicked)
     {
         connection->setVoiceConstant (! connection->isVoiceConstant());
     }
-    else if (auto* history = connection->getHistory(); history != nullptr && &clicked == &deleteButton)
+    else if (auto* history = connection->getHistory();
+             history != nullptr && &clicked == &deleteButton && connection->isRemovable())
     {
         history->beginNewTransaction ("remove modulation");
         connection->removeToTrash (true, history);
