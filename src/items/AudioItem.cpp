@@ -131,6 +131,12 @@ void AudioItem::replaceWith (int, int, TromvekTreeItemDragAndDropComponent& drag
     if (list == nullptr || ! isRemovable())
         return;
 
+    // A file that cannot be read would put a blank item in this one's place.
+    const auto preset = drag.parseXmlForTag (getXmlTag());
+
+    if (preset == nullptr)
+        return;
+
     // The newcomer joins in the same step as the item leaves, so one undo takes the whole replacement back. It is read
     // as a preset, so that it has an identity of its own even when the dropped file is a copy of an item that exists.
     auto* recorder = getHistory();
@@ -139,7 +145,7 @@ void AudioItem::replaceWith (int, int, TromvekTreeItemDragAndDropComponent& drag
     if (recorder != nullptr)
         removeToTrash (true, recorder);
 
-    list->createItemFromXml (recorder, drag.parseXmlForTag (getXmlTag()).get(), XmlFlags::preset);
+    list->createItemFromXml (recorder, preset.get(), XmlFlags::preset);
 }
 
 void AudioItem::showItemMenu (juce::Component* clicked)

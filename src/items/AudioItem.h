@@ -75,7 +75,7 @@ public:
     virtual AudioItem* duplicateInto (AudioItemList*, VRNXHistory*);
 
     /** Trashes the item, and appends one to its list that is read from the preset that was dropped on it, in one
-        transaction of the item's history. A locked item stays as it is.
+        transaction of the item's history. A locked item stays as it is, and so does any item if the file is unreadable.
     */
     void replaceWith (int x, int y, TromvekTreeItemDragAndDropComponent&);
 

@@ -141,6 +141,14 @@ TEST_F (ItemRows, ADroppedPresetReplacesTheItemInOneStep)
     const auto preset = createItemPreset ("preset");
     const auto storedId = juce::Uuid (juce::XmlDocument::parse (preset->getFile())->getStringAttribute ("id"));
     auto& row = dynamic_cast<AudioItemComp&> (*rows[0]);
+
+    // A file that cannot be read replaces nothing, not even with a blank item.
+    const auto unreadable = createItemPreset ("unreadable");
+    unreadable->getFile().replaceWithText ("audioitem name='unreadable'");
+    row.itemDropped ({ "vrnxdndsource", &dragOf ({ unreadable.get() }), {} });
+    EXPECT_EQ (list.getNames(), "a,b,c");
+    EXPECT_FALSE (editor.history.canUndo());
+
     const juce::DragAndDropTarget::SourceDetails details ("vrnxdndsource", &dragOf ({ preset.get() }), {});
 
     ASSERT_TRUE (row.isInterestedInDragSource (details));
