@@ -48,7 +48,7 @@ public:
     /** Its tile. */
     std::unique_ptr<juce::Component> createComponent() override;
 
-    bool isRemovable() const override { return ! builtIn; }
+    bool isRemovable() const override { return ! builtIn && AudioItem::isRemovable(); }
     void muteSoloChanged() override { refreshConnections(); }
     void setOwnerList (List*) override;
     void aboutToBeTrashed (VRNXHistory*) override;
@@ -59,7 +59,7 @@ public:
     void readXml (const juce::XmlElement&, int flags, juce::UndoManager*) override;
 
 protected:
-    /** A built-in source cannot be removed. */
+    /** A built-in source cannot be removed, any more than a locked one. */
     bool builtIn = false;
 
     /** Gives each target the buffer of its own connection, in place of the shared output. */

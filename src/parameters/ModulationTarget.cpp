@@ -285,9 +285,13 @@ void ModulationTarget::toggleConnection (ModulationSource& source, juce::Compone
 {
     const juce::ScopedLock lock (LockSource::findLockFor (where));
 
+    // A locked connection stays, and the source cannot be connected a second time either.
     if (auto* existing = findConnection (&source, anyTargetIndex))
-        existing->removeToTrash (VRNXHistory::beginTransactionFor (removeTransaction, where) != nullptr,
-                                 existing->getHistory());
+    {
+        if (existing->isRemovable())
+            existing->removeToTrash (VRNXHistory::beginTransactionFor (removeTransaction, where) != nullptr,
+                                     existing->getHistory());
+    }
     else
         connectAndShow (source, targetIndex, VRNXHistory::beginTransactionFor (addTransaction, where));
 }

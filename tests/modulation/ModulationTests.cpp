@@ -146,7 +146,8 @@ TEST_F (Modulation, ASourceThatRefusesLeavesTheCallersTransactionAlone)
 
     history.beginNewTransaction ("load preset");
     target.setValue (0.75, &history);
-    const auto made = target.connectSources ({ &lfo, refusing }, 0, &history);
+    // The last is connected first, so the refusal comes after a connection was made.
+    const auto made = target.connectSources ({ refusing, &lfo }, 0, &history);
     EXPECT_EQ (made.size(), 1);
     EXPECT_EQ (made.getFirst(), target.findConnection (&lfo, 0));
     EXPECT_EQ (target.getValue(), 0.75);
@@ -177,6 +178,13 @@ TEST_F (Modulation, TheMenuConnectsAndDisconnectsWithUndo)
     EXPECT_EQ (numWired(), 0);
     history.redo();
     EXPECT_EQ (numWired(), 1);
+
+    // A locked connection is neither removed nor made a second time.
+    target.findConnection (&envelope, 0)->getLockSwitch().setOn (true);
+    choose ("envelope");
+    EXPECT_EQ (numWired(), 1);
+    EXPECT_EQ (rig.connections.getNumItems(), 1);
+    EXPECT_EQ (history.getUndoDescription(), "add modulation");
 }
 
 TEST_F (Modulation, WithSeveralListsTheMenuReachesEachSource)

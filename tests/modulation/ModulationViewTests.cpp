@@ -171,12 +171,23 @@ TEST_F (ModulationViews, RemovingASourceTakesItsConnectionsAlongInOneTransaction
     other.connectSource (&source, 0, nullptr);
     connect (source);
     const auto tile = show (source.createComponent());
+    const auto removeByMenu = [&]
+    {
+        user.menuChoice = "remove";
+        editor.pointAt (*tile, 0);
+        editor.pointAt (*tile, rightButton);
+        editor.pointAt (*tile, 0);
+    };
 
-    user.menuChoice = "remove";
-    editor.pointAt (*tile, 0);
-    editor.pointAt (*tile, rightButton);
-    editor.pointAt (*tile, 0);
+    source.getLockSwitch().setOn (true);
+    removeByMenu();
     EXPECT_EQ (user.numQuestions, 1);
+    EXPECT_FALSE (user.findMenuItem ("remove")->isEnabled);
+    EXPECT_EQ (rig.sources.getNumItems() + rig.connections.getNumItems(), 3);
+
+    source.getLockSwitch().setOn (false);
+    removeByMenu();
+    EXPECT_EQ (user.numQuestions, 2);
     EXPECT_EQ (rig.sources.getNumItems() + rig.connections.getNumItems(), 0);
     EXPECT_EQ (editor.history.getUndoDescription(), "remove modulation source");
     EXPECT_EQ (editor.history.getNumActionsInCurrentTransaction(), 3);
