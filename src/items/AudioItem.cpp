@@ -139,13 +139,12 @@ void AudioItem::replaceWith (int, int, TromvekTreeItemDragAndDropComponent& drag
 
     // The newcomer joins in the same step as the item leaves, so one undo takes the whole replacement back. It is read
     // as a preset, so that it has an identity of its own even when the dropped file is a copy of an item that exists.
+    // It comes first, as the list may not be able to make one, and then the item stays.
     auto* recorder = getHistory();
     const ScopedEdit edit (recorder, "replace " + getName());
 
-    if (recorder != nullptr)
+    if (list->createItemFromXml (recorder, preset.get(), XmlFlags::preset) != nullptr && recorder != nullptr)
         removeToTrash (true, recorder);
-
-    list->createItemFromXml (recorder, preset.get(), XmlFlags::preset);
 }
 
 void AudioItem::showItemMenu (juce::Component* clicked)

@@ -75,7 +75,8 @@ public:
     virtual AudioItem* duplicateInto (AudioItemList*, VRNXHistory*);
 
     /** Trashes the item, and appends one to its list that is read from the preset that was dropped on it, in one
-        transaction of the item's history. A locked item stays as it is, and so does any item if the file is unreadable.
+        transaction of the item's history. A locked item stays as it is, and so does any item if no other can be made of
+        the file.
     */
     void replaceWith (int x, int y, TromvekTreeItemDragAndDropComponent&);
 

@@ -142,10 +142,13 @@ TEST_F (ItemRows, ADroppedPresetReplacesTheItemInOneStep)
     const auto storedId = juce::Uuid (juce::XmlDocument::parse (preset->getFile())->getStringAttribute ("id"));
     auto& row = dynamic_cast<AudioItemComp&> (*rows[0]);
 
-    // A file that cannot be read replaces nothing, not even with a blank item.
+    // Neither a file that cannot be read nor one that the list makes no item of replaces anything, even with a blank.
     const auto unreadable = createItemPreset ("unreadable");
     unreadable->getFile().replaceWithText ("audioitem name='unreadable'");
     row.itemDropped ({ "vrnxdndsource", &dragOf ({ unreadable.get() }), {} });
+    list.makesItems = false;
+    row.itemDropped ({ "vrnxdndsource", &dragOf ({ preset.get() }), {} });
+    list.makesItems = true;
     EXPECT_EQ (list.getNames(), "a,b,c");
     EXPECT_FALSE (editor.history.canUndo());
 
