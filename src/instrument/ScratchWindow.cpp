@@ -7,8 +7,8 @@ namespace
 {
 constexpr int millisecondsPerSecond = 1000;
 
-// Far above any sound, and low enough that interpolating and filtering cannot overflow a float.
-constexpr float largestSample = 1.0e30f;
+// 60 dB over full scale: no sound holds more, and what the filters make of it stays far from a float's limits.
+constexpr float largestSample = 1000.0f;
 } // namespace
 
 ScratchWindow::ScratchWindow (double length) : samples (numChannels, (int) length)

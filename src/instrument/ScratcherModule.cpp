@@ -11,7 +11,7 @@ namespace
 constexpr double highPassHz = 40.0;
 constexpr double lowPassHz = 20000.0;
 
-// After a change of rate the filters glide by this share of the way for each sample at the reference rate.
+// A band that changes while playing is followed by this share of the way for each sample at the reference rate.
 constexpr double glidePerSample = 0.001;
 constexpr double referenceRate = 44100.0;
 
@@ -45,16 +45,12 @@ void ScratcherModule::prepareToPlay (double sampleRate, int blockSize)
     highPass.prepareToPlay (sampleRate, blockSize);
     frames.setSize (blockSize);
 
+    // What the filters remember belongs to the stream that came before, at another rate maybe.
     for (auto* state : { &highPassState, &lowPassState })
     {
         state->setSmoothing (referenceRate / sampleRate * glidePerSample);
-
-        // Until now the bands had only a placeholder for a rate, which is nothing to glide from.
-        if (! wasPrepared)
-            state->restart();
+        state->restart();
     }
-
-    wasPrepared = true;
 }
 
 void ScratcherModule::process()

@@ -46,7 +46,6 @@ private:
     EQBand lowPass, highPass;
     BiquadFilterState highPassState { &highPass }, lowPassState { &lowPass };
     StereoFrameBuffer frames;
-    bool wasPrepared = false;
 
     Scratcher scratcher;
     MidiPort midiInput { getInputs(), PortDirection::input };

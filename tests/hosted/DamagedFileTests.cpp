@@ -82,7 +82,9 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         cases.emplace_back (writeBytes (Scratch::file ("empty" + extension), {}), false);
         cases.emplace_back (writeBytes (Scratch::file ("noise" + extension), createNoise (20000, 1)), false);
         cases.emplace_back (cutShort (writeTones ("half a header" + extension), 0.0001), false);
-        cases.emplace_back (cutShort (writeTones ("only its start" + extension), 0.2), false);
+        // Where their data ends is known for the files that are not compressed.
+        cases.emplace_back (cutShort (writeTones ("only its start" + extension), 0.2),
+                            extension == ".wav" || extension == ".aiff");
     }
 
     // Its open editor paints each of them, and keeps the library loaded for the others.
@@ -154,30 +156,50 @@ TEST_P (DamagedFiles, ASamplePlaysWhereItsPeaksCannotBeKept)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
 }
 
-TEST_P (DamagedFiles, DamagedPeaksAreComputedAgain)
+TEST_P (DamagedFiles, DamagedPeaksAreComputedAgainAndOtherFilesAreKept)
 {
     const auto first = writeTones();
     const auto plugin = loadWithSample (first);
     ASSERT_TRUE (waitForPeaksOf (first));
 
     const auto good = readBytes (first.withFileExtension ("wpk"));
-    const juce::MemoryBlock cases[] {
-        {},
-        { good.getData(), 30 },
-        { good.getData(), good.getSize() / 2 },
-        createNoise (good.getSize(), 1),
-        readBytes (first),
+    const auto goodPeaks = readAudioFile (first.withFileExtension ("wpk"));
+
+    // What is recognisably a cache is replaced; what may be a file of the user's is not touched.
+    const std::pair<juce::MemoryBlock, bool> cases[] {
+        { {}, true },
+        { { good.getData(), 30 }, false },
+        { { good.getData(), good.getSize() / 2 }, true },
+        { createNoise (good.getSize(), 1), false },
+        { readBytes (first), false },
     };
 
     for (size_t i = 0; i < std::size (cases); ++i)
     {
         SCOPED_TRACE (i);
+        const auto& [bytes, isReplaced] = cases[i];
         const auto sample = writeTones (juce::String (i) + ".wav");
-        const auto peaks = writeBytes (sample.withFileExtension ("wpk"), cases[i]);
+        const auto peaks = writeBytes (sample.withFileExtension ("wpk"), bytes);
 
         plugin->setState (withSample (*plugin, sample));
-        ASSERT_TRUE (waitForPeaksOf (sample));
-        EXPECT_TRUE (readBytes (peaks) == good);
+
+        if (isReplaced)
+        {
+            ASSERT_TRUE (waitForPeaksOf (sample));
+            const auto computed = readAudioFile (peaks);
+            ASSERT_EQ (computed.getNumChannels(), goodPeaks.getNumChannels());
+
+            for (int channel = 0; channel < computed.getNumChannels(); ++channel)
+                EXPECT_TRUE (std::equal (computed.getReadPointer (channel),
+                                         computed.getReadPointer (channel) + numPeakFrames,
+                                         goodPeaks.getReadPointer (channel)));
+        }
+        else
+        {
+            // The sample's part, and with it its overview, goes with the next sample.
+            plugin->setState (withSample (*plugin, first));
+            EXPECT_TRUE (readBytes (peaks) == bytes);
+        }
     }
 }
 

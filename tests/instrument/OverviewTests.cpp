@@ -1,4 +1,5 @@
 #include "instrument/resources/AudioDataOverviewImage.h"
+#include "instrument/resources/AudioFileAccess.h"
 #include "support/AudioFiles.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
@@ -77,28 +78,83 @@ TEST (Overviews, TheLastSampleOfAVeryLongSourceHasItsOwnBlock)
     EXPECT_TRUE (reaches (paintedAt (overview, width - 1, 0.5, 1.0), 0.0f, 0.5f));
 }
 
-TEST (Overviews, ACacheIsUsedOnlyIfItIsWholeAndOfTheRightLength)
+/** Peaks of a constant level, as a cache would hold them, and recording the source as given. */
+void plantCache (const juce::File& source, int numPeaks, const juce::String& record, size_t bytesMissing = 0)
+{
+    juce::AudioSampleBuffer peaks (1, numPeaks);
+    juce::FloatVectorOperations::fill (peaks.getWritePointer (0), 0.25f, numPeaks);
+
+    const juce::MemoryBlock recorded (record.toRawUTF8(), record.getNumBytesAsUTF8());
+    ASSERT_TRUE (audiofiles::writeWav (cacheOf (source), peaks, 44100.0, 16, "srcf", recorded));
+
+    juce::MemoryBlock bytes;
+    cacheOf (source).loadFileAsData (bytes);
+    cacheOf (source).replaceWithData (bytes.getData(), bytes.getSize() - bytesMissing);
+}
+
+/** A WAV file, written under the cache's name. */
+void plantWav (const juce::File& source, const AudioFileShape& shape)
+{
+    const auto wav = writeAudioFile (Scratch::file ("planted.wav"), shape, constant (0.25f));
+    ASSERT_TRUE (wav.moveFileTo (cacheOf (source)));
+}
+
+juce::String recordOf (const juce::File& source)
+{
+    return juce::String (source.getSize()) + " " + juce::String (source.getLastModificationTime().toMilliseconds());
+}
+
+TEST (Overviews, ACacheIsUsedOnlyIfItRecordsItsSourceIsWholeAndHasTheRightLength)
 {
     const auto file = writeAudioFile (Scratch::file ("a.wav"), { 256000, 1 }, constant (0.5f));
 
-    const auto plantCache = [&] (int numPeaks, size_t bytesMissing)
-    {
-        juce::MemoryBlock bytes;
-        writeAudioFile (Scratch::file ("other.wav"), { numPeaks, 1 }, constant (0.25f)).loadFileAsData (bytes);
-        cacheOf (file).replaceWithData (bytes.getData(), bytes.getSize() - bytesMissing);
-    };
-
-    plantCache (2000, 0);
+    plantCache (file, 2000, recordOf (file));
     EXPECT_TRUE (reaches (summarise (file), 0.0f, 0.25f));
 
-    const std::function<void()> damages[] = { [&] { plantCache (1998, 0); }, [&] { plantCache (2000, 1000); },
-                                              [&] { cacheOf (file).replaceWithText ("not a cache at all"); } };
+    // The last two are of another file, or of this one before it was changed, and the third of an older program.
+    const std::function<void()> damages[] = {
+        [&] { plantCache (file, 1998, recordOf (file)); },
+        [&] { plantCache (file, 2000, recordOf (file), 1000); },
+        [&] {
+            plantWav (file, { 2000, 1, 44100.0, 16 });
+        },
+        [&] { plantCache (file, 2000, "1 " + recordOf (file).fromFirstOccurrenceOf (" ", false, false)); },
+        [&] { plantCache (file, 2000, recordOf (file).upToFirstOccurrenceOf (" ", true, false) + "1"); },
+    };
 
     for (const auto& damage : damages)
     {
         damage();
         EXPECT_TRUE (reaches (summarise (file), 0.0f, 0.5f));
         EXPECT_NEAR (readAudioFile (cacheOf (file)).getSample (0, 1999), 0.5f, 1e-4);
+    }
+}
+
+TEST (Overviews, FilesOfOneNameShareNoPeaksAndAFileThatIsNoCacheIsKept)
+{
+    const auto wav = writeAudioFile (Scratch::file ("beat.wav"), { 256000, 1 }, constant (0.5f));
+    const auto aiff = writeAudioFile (Scratch::file ("beat.aiff"), { 256000, 1 }, constant (0.25f));
+
+    EXPECT_TRUE (reaches (summarise (wav), 0.0f, 0.5f));
+    EXPECT_TRUE (reaches (summarise (aiff), 0.0f, 0.25f));
+    EXPECT_TRUE (reaches (summarise (wav), 0.0f, 0.5f));
+
+    const std::function<void()> others[] = {
+        [&] { cacheOf (wav).replaceWithText ("not a cache at all"); },
+        [&] {
+            plantWav (wav, { 2000, 2, 44100.0, 24 });
+        },
+    };
+
+    for (const auto& plantOther : others)
+    {
+        plantOther();
+        juce::MemoryBlock before, after;
+        cacheOf (wav).loadFileAsData (before);
+
+        EXPECT_TRUE (reaches (summarise (wav), 0.0f, 0.5f));
+        cacheOf (wav).loadFileAsData (after);
+        EXPECT_TRUE (before == after);
     }
 }
 

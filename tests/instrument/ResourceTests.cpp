@@ -50,7 +50,7 @@ TEST (Resources, ClientsOfOneFileShareAPartThatHoldsNoSamples)
 TEST (Resources, APartIsFoundAgainUnlessItsFileHasBeenReplaced)
 {
     const auto file = writeRamp ("a.wav");
-    const auto client = load (file), bystander = load (writeRamp ("b.wav"));
+    const auto client = load (file), keeper = load (file), bystander = load (writeRamp ("b.wav"));
     const auto* original = client->getAudioDataPart();
 
     client->setFile (bystander->getFile(), true, true);
@@ -64,6 +64,23 @@ TEST (Resources, APartIsFoundAgainUnlessItsFileHasBeenReplaced)
 
     client->setFile (file, true, true);
     EXPECT_EQ (client->getAudioDataPart(), bystander->getAudioDataPart());
+}
+
+TEST (Resources, APartGoesWithItsLastClient)
+{
+    const auto manager = ResourceManager::getInstance();
+    const auto client = load (writeRamp ("a.wav", 100000)), other = load (writeRamp ("b.wav"));
+    const juce::WeakReference<AudioDataPart> first (client->getAudioDataPart());
+
+    client->setFile (other->getFile(), true, true);
+    EXPECT_EQ (first.get(), nullptr);
+    EXPECT_EQ (manager->getResources().size(), 1u);
+
+    // And so for a client that is deleted, or that lets go of its file.
+    load (writeRamp ("c.wav")).reset();
+    other->setFile (juce::File(), true, true);
+    EXPECT_EQ (manager->getResources().size(), 1u);
+    EXPECT_EQ (client->getAudioDataPart(), manager->getResources().front().get());
 }
 
 TEST (Resources, EverythingGoesWithTheLastClient)
@@ -211,19 +228,22 @@ TEST (Resources, EmbeddedAudioComesBackWithoutItsFileAndIsFoundByItsUid)
 
 TEST (Resources, TheTableEmbedsAndPurges)
 {
-    const auto client = load (writeRamp ("embedded.wav"));
-    client->setFile (writeRamp ("unused.wav"), true, true);
-    client->setFile (writeRamp ("used.wav"), true, true);
-    const juce::WeakReference<AudioDataPart> released (load (writeRamp ("released.wav"))->getAudioDataPart());
-
+    const auto keeper = load (writeRamp ("embedded.wav"));
+    const auto client = load (writeRamp ("used.wav"));
     const auto manager = ResourceManager::getInstance();
     juce::Component table;
     ScriptedUser user;
     user.menuChoice = "purge";
+
+    // An embedded part stays without clients, and so does one that was listed without being asked for.
+    manager->cellClicked (0, ResourceManager::embeddedColumn, mouseEvent (table));
+    keeper->setFile (juce::File(), true, true);
+    auto unused = std::make_shared<AudioDataPart> (writeRamp ("unused.wav"));
+    const juce::WeakReference<AudioDataPart> released (unused.get());
+    manager->addResource (std::move (unused));
     EXPECT_EQ (manager->getNumRows(), 3);
 
-    manager->cellClicked (0, ResourceManager::embeddedColumn, mouseEvent (table));
-    manager->cellClicked (1, ResourceManager::embeddedColumn, mouseEvent (table, {}, rightButton));
+    manager->cellClicked (2, ResourceManager::embeddedColumn, mouseEvent (table, {}, rightButton));
 
     ASSERT_EQ (manager->getNumRows(), 2);
     EXPECT_TRUE (manager->getResources()[0]->isEmbedded());

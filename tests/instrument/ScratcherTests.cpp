@@ -216,13 +216,18 @@ TEST_F (Scratching, ItIsSilentUnpreparedWithoutASampleAndOnceTheSampleIsGone)
 
 TEST_F (Scratching, DamagedSamplesDoNotSilenceItForGood)
 {
-    const float damage[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3.4e38f,
-                             -3.4e38f };
+    // Beyond 60 dB over full scale, no sound: a float WAV of 1e29 once came out near that loud.
+    const float damage[] = { std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             3.4e38f,
+                             -3.4e38f,
+                             1.0e29f,
+                             -2000.0f };
 
     prepare();
     load (writeAudioFile (Scratch::file ("damaged.wav"), { fileLength, 2 },
                           [&] (int channel, int position)
-                          { return position % 100 < 4 ? damage[position % 100] : music (channel, position); }));
+                          { return position % 100 < 6 ? damage[position % 100] : music (channel, position); }));
 
     const auto output = play (performanceLength, performance);
     EXPECT_NEAR (output.getRMSLevel (0, 0, performanceLength), 0.3f, 0.2f);
@@ -258,6 +263,24 @@ TEST_F (Scratching, TheFiltersStayTameThroughChangesOfRate)
         prepare (rate);
         const auto level = play (performanceLength, performance).getRMSLevel (0, 0, performanceLength);
         EXPECT_TRUE (level > 0.01f && level < 1.0f) << rate << " Hz: " << level;
+    }
+}
+
+TEST_F (Scratching, ABlockAtARateNoHostMeansLeavesNoTraceInTheNext)
+{
+    prepare();
+    load (file);
+
+    // At 22 Hz and below the filters' glide once overshot further with every sample. The instrument itself is
+    // prepared, so that it has to hold whatever the frame around it lets through.
+    for (const auto rate : { 22.0, 1.0, 0.001 })
+    {
+        product.prepareToPlay (rate, 512);
+        EXPECT_TRUE (std::isfinite (play (512, performance).getMagnitude (0, 512))) << rate << " Hz";
+
+        prepare();
+        const auto level = play (performanceLength, performance).getRMSLevel (0, 0, performanceLength);
+        EXPECT_TRUE (level > 0.01f && level < 1.0f) << "after " << rate << " Hz: " << level;
     }
 }
 

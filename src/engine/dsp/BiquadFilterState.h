@@ -22,8 +22,14 @@ public:
     /** Starts again from silence, at the band's current values and without a glide. */
     void restart();
 
-    /** The share of the remaining way that a glide goes in one frame. At first it is 1: no glide at all. */
-    void setSmoothing (double weightOfTarget) { smoothing = weightOfTarget; }
+    /** The share of the remaining way that a glide goes in one frame. At first it is 1: no glide at all.
+
+        Limited to 1, since a larger share overshoots further each frame. Anything not above 0 counts as 1.
+    */
+    void setSmoothing (double weightOfTarget)
+    {
+        smoothing = weightOfTarget > 0.0 ? std::min (weightOfTarget, 1.0) : 1.0;
+    }
 
     StereoFrame processFrame (StereoFrame frame)
     {

@@ -258,7 +258,7 @@ void AudioDataClient::adopt (AudioDataPart* part)
 
 bool AudioDataClient::isInterestedInFile (const juce::File& file)
 {
-    if (! AudioFormatManagerEx::getInstance()->canReadFile (file) || file.createInputStream() == nullptr)
+    if (! AudioFormatManagerEx::getInstance()->canReadFile (file) || ! audiofiles::exists (file))
         return false;
 
     // Without a stored digest the file is unknown, and its name is all there is to go by.

@@ -15,6 +15,15 @@ constexpr int peaksPerBlock = 2;
 constexpr int samplesPerRead = 32 * AudioDataOverviewImage::samplesPerBlock;
 constexpr int maxChannelsOfFile = 2;
 constexpr float minTextScale = 0.7f;
+constexpr auto recordChunk = "srcf";
+
+/** The source's size in bytes and the time of its last change in milliseconds, as text. */
+juce::MemoryBlock recordOf (const juce::File& source)
+{
+    const auto text =
+        juce::String (source.getSize()) + " " + juce::String (source.getLastModificationTime().toMilliseconds());
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
 
 /** Samples that are not finite count as silence, as they do when they are played. */
 juce::Range<float> findLevels (const juce::AudioSampleBuffer& buffer, int channel, int start, int count)
@@ -95,6 +104,7 @@ void AudioDataOverviewImage::setSource (const juce::File& file, const juce::Audi
 
     reader = audiofiles::open (file);
     sourceFile = reader != nullptr ? file : juce::File();
+    sourceRecord = recordOf (sourceFile);
     fileLength = reader != nullptr ? (int) reader->lengthInSamples : 0;
     fileChannels = reader != nullptr ? (int) reader->numChannels : 0;
 
@@ -129,14 +139,41 @@ void AudioDataOverviewImage::run()
     if (reader == nullptr)
         summariseBuffer();
     else if (! readCache() && summariseFile())
-        audiofiles::writeWav (getCacheFileFor (sourceFile), peaks, reader->sampleRate, cacheBits);
+        writeCache();
 
     reader.reset();
 }
 
-bool AudioDataOverviewImage::readCache()
+void AudioDataOverviewImage::writeCache() const
+{
+    if (mayReplaceCache())
+        audiofiles::writeWav (getCacheFileFor (sourceFile), peaks, reader->sampleRate, cacheBits, recordChunk,
+                              sourceRecord);
+}
+
+bool AudioDataOverviewImage::mayReplaceCache() const
 {
     const auto cacheFile = getCacheFileFor (sourceFile);
+
+    if (! cacheFile.exists() || (audiofiles::exists (cacheFile) && cacheFile.getSize() == 0)
+        || audiofiles::readChunk (cacheFile, recordChunk).has_value())
+        return true;
+
+    // One from before caches recorded their source: peaks in a WAV of the source's rate and channels.
+    const auto older = audiofiles::exists (cacheFile) ? audiofiles::open (cacheFile.createInputStream()) : nullptr;
+
+    return older != nullptr && older->getFormatName().containsIgnoreCase ("wav") && older->bitsPerSample == cacheBits
+           && (int) older->numChannels == fileChannels && older->sampleRate == reader->sampleRate;
+}
+
+bool AudioDataOverviewImage::readCache()
+{
+    // A cache of another file of the same name, "beat.aiff" beside "beat.wav", or of an earlier state of this one.
+    const auto cacheFile = getCacheFileFor (sourceFile);
+
+    if (audiofiles::readChunk (cacheFile, recordChunk) != std::optional<juce::MemoryBlock> (sourceRecord))
+        return false;
+
     const auto cache = audiofiles::isWholeWav (cacheFile) ? audiofiles::open (cacheFile.createInputStream()) : nullptr;
 
     if (cache == nullptr || cache->lengthInSamples != peaks.getNumSamples()

@@ -62,6 +62,11 @@ private:
 
     void run() override;
     bool readCache();
+    void writeCache() const;
+
+    /** Whether the file of the cache's name may be replaced: it is missing, or a cache, of this program's or older. */
+    bool mayReplaceCache() const;
+
     bool summariseFile();
     void summariseBuffer();
     void summarise (const juce::AudioSampleBuffer&, int start, int count);
@@ -74,6 +79,9 @@ private:
     juce::File sourceFile;
     const juce::AudioSampleBuffer* sourceBuffer = nullptr;
     int fileLength = 0, fileChannels = 0;
+
+    /** Which file the peaks are of, as the cache records it: its size and time. */
+    juce::MemoryBlock sourceRecord;
 
     /** The thread's own, which closes it when it is done. */
     std::unique_ptr<juce::AudioFormatReader> reader;

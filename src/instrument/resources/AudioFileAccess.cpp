@@ -1,8 +1,13 @@
 #include "instrument/resources/AudioFileAccess.h"
 
 #include "frame/AudioFormatManagerEx.h"
+#include "instrument/resources/ChunkMaskingStream.h"
 
 #include <juce_cryptography/juce_cryptography.h>
+
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
 
 namespace vrnx::audiofiles
 {
@@ -19,19 +24,50 @@ constexpr unsigned int maxChannels = 128;
 constexpr juce::int64 maxLength = std::numeric_limits<int>::max() - 65536;
 constexpr juce::int64 maxSamplesInAllChannels = maxLength * 4;
 
-std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* opened)
+/** WAV and AIFF readers give silence, or noise, for depths that they cannot decode. */
+bool canDecode (const juce::AudioFormatReader& reader)
+{
+    const auto bits = reader.bitsPerSample;
+    const auto hasChunks =
+        reader.getFormatName().containsIgnoreCase ("wav") || reader.getFormatName().containsIgnoreCase ("aiff");
+
+    return ! hasChunks
+           || (reader.usesFloatingPointData ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32));
+}
+
+/** For uncompressed samples, the frames that the file's bytes can hold after where they begin. */
+void limitToData (juce::AudioFormatReader& reader, const ChunkMaskingStream& stream)
+{
+    const auto bytes = stream.getSampleBytes();
+    const auto bytesPerFrame = (juce::int64) reader.numChannels * (reader.bitsPerSample / 8);
+
+    if (bytes.has_value() && bytesPerFrame > 0)
+        reader.lengthInSamples = juce::jlimit ((juce::int64) 0, reader.lengthInSamples, *bytes / bytesPerFrame);
+}
+
+std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* opened, const ChunkMaskingStream* stream)
 {
     std::unique_ptr<juce::AudioFormatReader> reader (opened);
 
-    if (reader == nullptr || reader->numChannels > maxChannels)
+    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader))
         return nullptr;
 
+    limitToData (*reader, *stream);
     const auto length = reader->lengthInSamples;
 
     if (length < 0 || length > maxLength || length * reader->numChannels > maxSamplesInAllChannels)
         return nullptr;
 
     return reader;
+}
+
+bool isAbsolute (const juce::String& path)
+{
+#if JUCE_WINDOWS
+    return juce::File::isAbsolutePath (path);
+#else
+    return path.startsWithChar ('/');
+#endif
 }
 
 /** A folder opens as well, and then never comes to its end. */
@@ -43,22 +79,59 @@ std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
 
 juce::File fromStoredPath (const juce::String& path)
 {
+#if JUCE_WINDOWS
+    // Windows itself takes ".." away from the text before it looks at the disk, as juce::File does.
     return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File::createFileWithoutCheckingPath (path);
+#else
+    // juce::File would take "link/.." away, where the system goes through the link, and read "~" as the home folder.
+    return juce::File::createFileWithoutCheckingPath (path);
+#endif
 }
 
 bool exists (const juce::File& file)
 {
-    return juce::File::isAbsolutePath (file.getFullPathName()) && file.existsAsFile();
+    const auto path = file.getFullPathName();
+
+    if (! isAbsolute (path))
+        return false;
+
+#if JUCE_WINDOWS
+    return file.existsAsFile();
+#else
+    // A pipe or a device would hold up whoever opens it, or never come to its end.
+    struct stat status;
+    return stat (path.toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+#endif
 }
 
 std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
 {
-    return exists (file) ? ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (file)) : nullptr;
+    if (! exists (file))
+        return nullptr;
+
+    // As JUCE's manager does, by extension, but through a stream of our own.
+    for (auto* format : *AudioFormatManagerEx::getInstance())
+        if (format->canHandleFile (file))
+            if (auto stream = file.createInputStream())
+            {
+                auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
+                const auto* scanned = masked.get();
+
+                if (auto* reader = format->createReaderFor (masked.release(), true))
+                    return ifUsable (reader, scanned);
+            }
+
+    return nullptr;
 }
 
 std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream> stream)
 {
-    return ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (std::move (stream)));
+    if (stream == nullptr)
+        return nullptr;
+
+    auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
+    const auto* scanned = masked.get();
+    return ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (std::move (masked)), scanned);
 }
 
 juce::String getDigest (const juce::File& file)
@@ -102,6 +175,56 @@ bool writeWav (const juce::File& file, const juce::AudioSampleBuffer& samples, d
 
     // The writer keeps quiet if the last of its data does not fit on the disk.
     return isWholeWav (temporary.getFile()) && temporary.overwriteTargetFileWithTemporary();
+}
+
+bool writeWav (const juce::File& file,
+               const juce::AudioSampleBuffer& samples,
+               double sampleRate,
+               int bits,
+               const juce::String& chunkName,
+               const juce::MemoryBlock& chunk)
+{
+    constexpr int riffSizePosition = 4, riffHeaderSize = 8;
+    juce::MemoryBlock wav;
+
+    if (chunkName.length() != 4
+        || ! writeWav (std::make_unique<juce::MemoryOutputStream> (wav, false), samples, sampleRate, bits))
+        return false;
+
+    juce::MemoryOutputStream appended (wav, true);
+    appended.write (chunkName.toRawUTF8(), 4);
+    appended.writeInt ((int) chunk.getSize());
+    appended.write (chunk.getData(), chunk.getSize());
+
+    if (chunk.getSize() % 2 != 0)
+        appended.writeByte (0);
+
+    appended.flush();
+    const auto riffSize = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (wav.getSize() - riffHeaderSize));
+    wav.copyFrom (&riffSize, riffSizePosition, sizeof (riffSize));
+
+    const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    return ! file.isDirectory() && temporary.getFile().replaceWithData (wav.getData(), wav.getSize())
+           && temporary.overwriteTargetFileWithTemporary();
+}
+
+std::optional<juce::MemoryBlock> readChunk (const juce::File& file, const juce::String& chunkName)
+{
+    auto stream = openStream (file);
+
+    if (stream == nullptr)
+        return std::nullopt;
+
+    ChunkMaskingStream chunks (std::move (stream));
+    const auto chunk = chunks.findChunk (chunkName);
+    juce::MemoryBlock content;
+
+    if (! chunk.has_value() || chunk->contentStart + chunk->size > chunks.getTotalLength()
+        || ! chunks.setPosition (chunk->contentStart)
+        || chunks.readIntoMemoryBlock (content, (ssize_t) chunk->size) != (size_t) chunk->size)
+        return std::nullopt;
+
+    return content;
 }
 
 bool isWholeWav (const juce::File& file)

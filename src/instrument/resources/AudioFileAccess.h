@@ -2,6 +2,8 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <optional>
+
 /** The reading and writing of audio files that the resources have in common. Any thread. */
 namespace vrnx::audiofiles
 {
@@ -27,6 +29,17 @@ bool writeWav (std::unique_ptr<juce::OutputStream>, const juce::AudioSampleBuffe
 
 /** The file is replaced whole, or else left as it was, giving false. */
 bool writeWav (const juce::File&, const juce::AudioSampleBuffer&, double sampleRate, int bits);
+
+/** The same, with one more chunk after the samples. Its name has four letters. */
+bool writeWav (const juce::File&,
+               const juce::AudioSampleBuffer&,
+               double sampleRate,
+               int bits,
+               const juce::String& chunkName,
+               const juce::MemoryBlock& chunk);
+
+/** What the first chunk of that name holds in a WAV or AIFF file; nothing if there is none, or it is cut short. */
+std::optional<juce::MemoryBlock> readChunk (const juce::File&, const juce::String& chunkName);
 
 /** False for a WAV file that ends before its header says, which a reader would silently fill up with zeros. */
 bool isWholeWav (const juce::File&);

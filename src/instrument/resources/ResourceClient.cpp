@@ -24,6 +24,7 @@ void ResourceClient::requestResource (bool wait)
 
 void ResourceClient::setResource (Resource* newResource)
 {
+    ResourceManager::Resources unused; // Declared before the lock, so that it is deleted after it.
     const juce::ScopedLock guard (changeLock);
     auto* previous = resource.exchange (newResource);
 
@@ -35,9 +36,9 @@ void ResourceClient::setResource (Resource* newResource)
     else
         tryResource (nullptr);
 
-    // Last, since a resource without clients may be purged at any moment.
+    // Last, since a resource without clients may be deleted at any moment.
     if (previous != nullptr)
-        previous->clients.removeFirstMatchingValue (this);
+        unused = manager->release (*previous, *this);
 }
 
 } // namespace vrnx

@@ -130,7 +130,6 @@ void ResourceManager::addResource (std::shared_ptr<Resource> resource)
     if (resource == nullptr || std::find (resources.begin(), resources.end(), resource) != resources.end())
         return;
 
-    released.erase (std::remove (released.begin(), released.end(), resource), released.end());
     resources.push_back (std::move (resource));
 }
 
@@ -140,25 +139,26 @@ ResourceManager::Resources ResourceManager::getResources() const
     return resources;
 }
 
-void ResourceManager::release (Resource& resource, ResourceClient& client)
+ResourceManager::Resources ResourceManager::release (Resource& resource, ResourceClient& client)
 {
     const juce::ScopedLock guard (lock);
     resource.clients.removeFirstMatchingValue (&client);
 
-    if (resource.getNumClients() == 0)
-        for (const auto& unused : extract (resources, [&] (const Resource& each) { return &each == &resource; }))
-            released.push_back (unused);
+    // Kept, it would hold a whole file's peaks, or samples, for as long as the process runs.
+    if (resource.getNumClients() > 0 || resource.isEmbedded())
+        return {};
+
+    return extract (resources, [&] (const Resource& each) { return &each == &resource; });
 }
 
 void ResourceManager::purge()
 {
     // Deleting a resource may wait for its thread, so these go after the lock does.
-    Resources unused, wereReleased;
+    Resources unused;
 
     const juce::ScopedLock guard (lock);
     unused =
         extract (resources, [] (const Resource& each) { return each.getNumClients() == 0 && ! each.isEmbedded(); });
-    wereReleased.swap (released);
 }
 
 std::unique_ptr<juce::XmlElement> ResourceManager::createXml() const

@@ -9,8 +9,8 @@ namespace vrnx
 
 /** Owns the resources of the process, hands them to the clients that want them, and can be shown in a table.
 
-    It lives as long as any client does, and keeps every resource until then unless it is purged. So a pointer to a
-    resource stays good for a while after its client has moved on, which is what views rely on.
+    It lives as long as any client does. A resource goes with its last client, once the client has taken another, so
+    views hold what they show weakly.
 
     Any thread may request a resource. The lock guards only the lists, and is never held while a file is read or a
     client is called, so that no instance waits for another's disk. Purging and the table are for the message thread.
@@ -59,14 +59,16 @@ private:
     bool addUnlessListHasChanged (const std::shared_ptr<Resource>&, const Resources& known);
     static std::shared_ptr<Resource> createAndLoad (ResourceClient&, bool wait);
 
-    /** Takes a client that is being deleted off its resource, which is no longer offered if that was its last. */
-    void release (Resource&, ResourceClient&);
+    /** Takes a client off its resource. One left without clients is taken off the list, and given to the caller to
+        delete after its own locks: that waits for the resource's thread.
+    */
+    Resources release (Resource&, ResourceClient&);
 
     std::shared_ptr<Resource> getResourceInRow (int row) const;
     void showMenu();
 
     juce::CriticalSection lock;
-    Resources released, resources;
+    Resources resources;
 
     JUCE_LEAK_DETECTOR (ResourceManager)
 };
