@@ -5,6 +5,10 @@
 #include "support/Messages.h"
 #include "support/Scratch.h"
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace vrnx::test
 {
 namespace
@@ -52,19 +56,76 @@ bool waitForPeaksOf (const juce::File& sample)
         });
 }
 
+/** Writes a number of 2 or 4 bytes, the lowest first, as WAV files have it. */
+void putLittleEndian (void* destination, juce::uint32 value, int numBytes)
+{
+    for (int i = 0; i < numBytes; ++i)
+        static_cast<juce::uint8*> (destination)[i] = (juce::uint8) (value >> (8 * i));
+}
+
+/** The four bytes of a chunk's name, then its size in the order of the file. */
+juce::int64 findChunk (const juce::MemoryBlock& bytes, const char* name)
+{
+    const auto* start = static_cast<const char*> (bytes.getData());
+    const auto* found = std::search (start, start + bytes.getSize(), name, name + 4);
+    return found - start;
+}
+
+/** A WAV file with its format tag and depth changed, and its frames resized to match. */
+juce::File relabel (const juce::File& wav, int formatTag, int bits)
+{
+    auto bytes = readBytes (wav);
+    auto* format = static_cast<char*> (bytes.getData()) + findChunk (bytes, "fmt ") + 8;
+    const auto channels = juce::ByteOrder::littleEndianShort (format + 2);
+    const auto rate = juce::ByteOrder::littleEndianInt (format + 4);
+
+    if (juce::ByteOrder::littleEndianShort (format) != 0xfffe)
+        putLittleEndian (format, (juce::uint16) formatTag, 2);
+
+    putLittleEndian (format + 8, rate * channels * bits / 8, 4);
+    putLittleEndian (format + 12, (juce::uint16) (channels * bits / 8), 2);
+    putLittleEndian (format + 14, (juce::uint16) bits, 2);
+    return writeBytes (wav, bytes);
+}
+
+/** A WAV file with one more chunk at its end. */
+juce::File withChunk (const juce::File& wav, const char* name, const std::string& content)
+{
+    auto bytes = readBytes (wav);
+    juce::MemoryOutputStream appended (bytes, true);
+    appended.write (name, 4);
+    appended.writeInt ((int) content.size());
+    appended.write (content.data(), content.size());
+    appended.writeRepeatedByte (0, content.size() % 2);
+    appended.flush();
+
+    putLittleEndian (static_cast<char*> (bytes.getData()) + 4, (juce::uint32) bytes.getSize() - 8, 4);
+    return writeBytes (wav, bytes);
+}
+
 juce::String getSamplePath (host::HostedPlugin& plugin)
 {
     return host::StateDocument (plugin.getState()).getSamplePath();
+}
+
+void restoreSamplePath (host::HostedPlugin& plugin, const juce::String& path)
+{
+    host::StateDocument state (plugin.getState());
+    state.setSamplePath (path);
+    plugin.setState (state.toBlock());
 }
 
 TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
 {
     constexpr int second = 44100;
     constexpr float spoilers[] { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                                 -std::numeric_limits<float>::max() };
+                                 -std::numeric_limits<float>::max(), 1.0e29f };
 
     const auto spoilt = [&, tone = sine (1000.0)] (int channel, int position)
-    { return position % 500 == 0 ? spoilers[position / 500 % 3] : tone (channel, position); };
+    { return position % 500 == 0 ? spoilers[position / 500 % 4] : tone (channel, position); };
+
+    const auto deep = std::string (30000, '<');
+    const auto entities = std::string (R"(<!DOCTYPE x [<!ENTITY x "P&x;">]><x a="&x;"/>)");
 
     const auto folder = Scratch::file ("folder.wav");
     folder.createDirectory();
@@ -75,6 +136,15 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         { writeAudioFile (Scratch::file ("six channels.wav"), { second, 6 }, sine (1000.0)), true },
         { writeAudioFile (Scratch::file ("not finite.wav"), { second }, spoilt), true },
         { cutShort (writeTones ("without its end.wav"), 0.9), true },
+
+        // Their readers cannot decode these depths: the one gave silence, the other noise of 1e30.
+        { relabel (writeTones ("double.wav"), 3, 64), false },
+        { relabel (writeAudioFile (Scratch::file ("half.wav"), { second, 2, 44100.0, 16 }, sine (1000.0)), 3, 16),
+          false },
+
+        // Metadata that JUCE's reader would parse as XML, and overflow the stack.
+        { withChunk (writeTones ("entities.wav"), "iXML", entities), true },
+        { withChunk (writeTones ("nested.wav"), "axml", deep), true },
     };
 
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
@@ -102,6 +172,69 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         letEditorRun();
     }
 }
+
+TEST_P (DamagedFiles, AFileIsReadOnlyAsFarAsItsDataGoes)
+{
+    // A header of 44 bytes, which claims 4 GB of samples.
+    auto bytes = readBytes (writeAudioFile (Scratch::file ("claims.wav"), { 0, 2, 44100.0, 16 }, constant (0.0f)));
+    const auto data = findChunk (bytes, "data");
+    putLittleEndian (static_cast<char*> (bytes.getData()) + data + 4, 0xfffffff0u, 4);
+    putLittleEndian (static_cast<char*> (bytes.getData()) + 4, 0xfffffff8u, 4);
+    const auto claims = writeBytes (Scratch::file ("claims.wav"), bytes);
+
+    const auto plugin = loadWithSample (claims);
+    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+
+    // Its part goes with the next sample, and waits for its peaks first.
+    plugin->setState (withSample (*plugin, writeTones()));
+    EXPECT_LT (claims.withFileExtension ("wpk").getSize(), 1000);
+    EXPECT_TRUE (playsTones (*plugin));
+}
+
+#if ! JUCE_WINDOWS
+TEST_P (DamagedFiles, APipeIsNeverOpened)
+{
+    const auto makePipe = [] (const juce::File& file)
+    { return mkfifo (file.getFullPathName().toRawUTF8(), 0600) == 0; };
+    const auto pipe = Scratch::file ("pipe.wav");
+    ASSERT_TRUE (makePipe (pipe));
+
+    const auto plugin = load();
+    restoreSamplePath (*plugin, pipe.getFullPathName());
+    plugin->prepare (sampleRate, blockSize);
+    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+    EXPECT_EQ (getSamplePath (*plugin), pipe.getFullPathName());
+
+    // Then one whose peaks are a pipe, which closing the instance waits for, and which is replaced by one in the end.
+    const auto tones = writeTones();
+    ASSERT_TRUE (makePipe (tones.withFileExtension ("wpk")));
+    plugin->setState (withSample (*plugin, tones));
+    EXPECT_TRUE (playsTones (*plugin));
+
+    ASSERT_TRUE (tones.deleteFile() && makePipe (tones));
+    plugin->prepare (sampleRate, blockSize + 1);
+    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+}
+
+TEST_P (DamagedFiles, AStoredPathIsKeptAsWrittenAndFoundAsTheSystemFindsIt)
+{
+    const auto tones = writeTones ("other/tones.wav");
+    ASSERT_TRUE (Scratch::file ("other/deep").createDirectory() && Scratch::file ("real").createDirectory());
+    ASSERT_TRUE (Scratch::file ("other/deep").createSymbolicLink (Scratch::file ("real/link"), false));
+
+    // The link's "..", which is "other", and not "real". A path that begins with "~" is not absolute.
+    const auto throughLink = Scratch::file ("real").getFullPathName() + "/link/../tones.wav";
+    const auto plugin = load();
+    plugin->prepare (sampleRate, blockSize);
+
+    restoreSamplePath (*plugin, throughLink);
+    EXPECT_TRUE (playsTones (*plugin));
+    EXPECT_EQ (getSamplePath (*plugin), throughLink);
+
+    restoreSamplePath (*plugin, "~/tones.wav");
+    EXPECT_EQ (getSamplePath (*plugin), "~/tones.wav");
+}
+#endif
 
 TEST_P (DamagedFiles, ASampleMayBeDeletedAndReplacedWhileItIsPlayed)
 {

@@ -42,6 +42,12 @@ void StateDocument::setSample (const juce::File& file, double markerPosition)
     getFileReference().setAttribute ("md5", juce::MD5 (file).toHexString());
 }
 
+void StateDocument::setSamplePath (const juce::String& path)
+{
+    getFileReference().setAttribute ("path", path);
+    getFileReference().setAttribute ("md5", juce::String());
+}
+
 juce::String StateDocument::getSamplePath() const
 {
     return getFileReference().getStringAttribute ("path");

@@ -16,6 +16,9 @@ public:
 
     /** The marker's position goes from 0 at the start of the file to 1 at its end. */
     void setSample (const juce::File&, double markerPosition);
+
+    /** As it is written, and without a digest, which would read the file. */
+    void setSamplePath (const juce::String&);
     juce::String getSamplePath() const;
 
     juce::XmlElement& getRoot() const { return *root; }
