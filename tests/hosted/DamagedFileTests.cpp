@@ -103,6 +103,15 @@ juce::File withChunk (const juce::File& wav, const char* name, const std::string
     return writeBytes (wav, bytes);
 }
 
+/** Its stream information claims more channels than its frames have. */
+juce::File claimFlacChannels (const juce::File& flac, int numChannels)
+{
+    auto bytes = readBytes (flac);
+    auto& packed = static_cast<juce::uint8*> (bytes.getData())[20];
+    packed = (juce::uint8) ((packed & 0xf1) | ((numChannels - 1) << 1));
+    return writeBytes (flac, bytes);
+}
+
 juce::String getSamplePath (host::HostedPlugin& plugin)
 {
     return host::StateDocument (plugin.getState()).getSamplePath();
@@ -145,6 +154,7 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         // Metadata that JUCE's reader would parse as XML, and overflow the stack.
         { withChunk (writeTones ("entities.wav"), "iXML", entities), true },
         { withChunk (writeTones ("nested.wav"), "axml", deep), true },
+        { claimFlacChannels (writeTones ("six.flac"), 6), false },
     };
 
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
@@ -152,9 +162,8 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         cases.emplace_back (writeBytes (Scratch::file ("empty" + extension), {}), false);
         cases.emplace_back (writeBytes (Scratch::file ("noise" + extension), createNoise (20000, 1)), false);
         cases.emplace_back (cutShort (writeTones ("half a header" + extension), 0.0001), false);
-        // Where their data ends is known for the files that are not compressed.
-        cases.emplace_back (cutShort (writeTones ("only its start" + extension), 0.2),
-                            extension == ".wav" || extension == ".aiff");
+        // Where their data ends is found but in Ogg, and then the marker in the middle lies in it.
+        cases.emplace_back (cutShort (writeTones ("only its start" + extension), 0.2), extension != ".ogg");
     }
 
     // Its open editor paints each of them, and keeps the library loaded for the others.
@@ -175,20 +184,29 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
 
 TEST_P (DamagedFiles, AFileIsReadOnlyAsFarAsItsDataGoes)
 {
-    // A header of 44 bytes, which claims 4 GB of samples.
-    auto bytes = readBytes (writeAudioFile (Scratch::file ("claims.wav"), { 0, 2, 44100.0, 16 }, constant (0.0f)));
-    const auto data = findChunk (bytes, "data");
-    putLittleEndian (static_cast<char*> (bytes.getData()) + data + 4, 0xfffffff0u, 4);
-    putLittleEndian (static_cast<char*> (bytes.getData()) + 4, 0xfffffff8u, 4);
-    const auto claims = writeBytes (Scratch::file ("claims.wav"), bytes);
+    // A WAV header of 44 bytes, which claims 4 GB of samples, and a second of FLAC that claims 2e9 of them.
+    auto wav = readBytes (writeAudioFile (Scratch::file ("claims.wav"), { 0, 2, 44100.0, 16 }, constant (0.0f)));
+    putLittleEndian (static_cast<char*> (wav.getData()) + findChunk (wav, "data") + 4, 0xfffffff0u, 4);
+    putLittleEndian (static_cast<char*> (wav.getData()) + 4, 0xfffffff8u, 4);
 
-    const auto plugin = loadWithSample (claims);
-    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+    auto flac = readBytes (writeTones ("claims.flac"));
+    const juce::uint8 twoBillion[] { 0x77, 0x35, 0x94, 0x00 };
+    flac.copyFrom (twoBillion, 22, sizeof (twoBillion));
 
-    // Its part goes with the next sample, and waits for its peaks first.
-    plugin->setState (withSample (*plugin, writeTones()));
-    EXPECT_LT (claims.withFileExtension ("wpk").getSize(), 1000);
-    EXPECT_TRUE (playsTones (*plugin));
+    const std::pair<juce::File, bool> cases[] { { writeBytes (Scratch::file ("claims.wav"), wav), false },
+                                                { writeBytes (Scratch::file ("claims.flac"), flac), true } };
+
+    for (const auto& [sample, sounds] : cases)
+    {
+        SCOPED_TRACE (sample.getFileName());
+        const auto plugin = loadWithSample (sample);
+        EXPECT_EQ (getPeak (sweep (*plugin)) > 0.2f, sounds);
+
+        // Its part goes with the next sample, and waits for its peaks first.
+        plugin->setState (withSample (*plugin, writeTones()));
+        EXPECT_LT (sample.withFileExtension ("wpk").getSize(), 5 * numPeakFrames + 1000);
+        EXPECT_TRUE (playsTones (*plugin));
+    }
 }
 
 #if ! JUCE_WINDOWS

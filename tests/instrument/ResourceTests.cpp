@@ -166,7 +166,19 @@ TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
         return file;
     };
 
+    // In a FLAC file's stream information, the three bits after its sample rate.
+    const auto claimFlacChannels = [] (const juce::File& file, int numChannels)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        auto& packed = static_cast<juce::uint8*> (bytes.getData())[20];
+        packed = (juce::uint8) ((packed & 0xf1) | ((numChannels - 1) << 1));
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        return file;
+    };
+
     const std::pair<juce::File, bool> cases[] = {
+        { claimFlacChannels (writeRamp ("wide.flac", 40000), 6), false },
         { cutTo (writeRamp ("empty.wav"), 0), false },
         { cutTo (writeRamp ("header.wav"), 20), false },
         { cutTo (writeRamp ("half.wav"), 4000), true },
@@ -183,6 +195,46 @@ TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
             ASSERT_EQ (client->hasData(), opens) << file.getFileName();
             EXPECT_TRUE (! opens || runUntil ([&] { return client->getAudioDataPart()->getOverview()->isComplete(); }));
         }
+    }
+}
+
+TEST (Resources, ALengthGoesNoFurtherThanTheSamplesOfTheFile)
+{
+    const auto patch = [] (const juce::File& file, size_t position, std::initializer_list<int> newBytes)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+
+        for (const auto byte : newBytes)
+            bytes[position++] = (char) byte;
+
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        return file;
+    };
+
+    const auto dataSizeOf = [] (const juce::File& wav)
+    {
+        juce::MemoryBlock bytes;
+        wav.loadFileAsData (bytes);
+        return std::string (bytes.begin(), bytes.end()).find ("data") + 4;
+    };
+
+    const auto wav = writeAudioFile (Scratch::file ("a.wav"), { 1000, 2, 44100.0, 16 }, ramp (1000));
+    const auto aiff = writeAudioFile (Scratch::file ("a.aiff"), { 1000, 2, 44100.0, 16 }, ramp (1000));
+
+    // A FLAC file's total in its stream information, 2e9, and WAV and AIFF sizes near 4 GB.
+    const std::pair<juce::File, double> cases[] = {
+        { patch (writeRamp ("a.flac", 40000), 22, { 0x77, 0x35, 0x94, 0x00 }), 40000.0 },
+        { patch (wav, dataSizeOf (wav), { 0xf0, 0xff, 0xff, 0xff }), 1000.0 },
+        { patch (aiff, 22, { 0x7f, 0xff, 0xff, 0xf0 }), 1000.0 },
+        { writeRamp ("b.flac", 40000), 40000.0 },
+    };
+
+    for (const auto& [file, length] : cases)
+    {
+        const auto client = load (file);
+        ASSERT_TRUE (client->hasData()) << file.getFileName();
+        EXPECT_EQ (client->getLengthInSamples(), length) << file.getFileName();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/AudioFormatManagerEx.h"
 #include "instrument/resources/ChunkMaskingStream.h"
+#include "instrument/resources/FlacFrames.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -35,24 +36,49 @@ bool canDecode (const juce::AudioFormatReader& reader)
            || (reader.usesFloatingPointData ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32));
 }
 
-/** For uncompressed samples, the frames that the file's bytes can hold after where they begin. */
-void limitToData (juce::AudioFormatReader& reader, const ChunkMaskingStream& stream)
+/** What a file's headers claim, and what its data says. */
+struct Layout
 {
-    const auto bytes = stream.getSampleBytes();
-    const auto bytesPerFrame = (juce::int64) reader.numChannels * (reader.bitsPerSample / 8);
+    std::optional<juce::int64> sampleBytes;
+    std::optional<flac::Frames> flacFrames;
+};
 
-    if (bytes.has_value() && bytesPerFrame > 0)
-        reader.lengthInSamples = juce::jlimit ((juce::int64) 0, reader.lengthInSamples, *bytes / bytesPerFrame);
+/** The length goes no further than the samples that the file holds: by its bytes where they are not compressed. */
+void limitToData (juce::AudioFormatReader& reader, const Layout& layout)
+{
+    const auto bytesPerFrame = (juce::int64) reader.numChannels * (reader.bitsPerSample / 8);
+    auto end = reader.lengthInSamples;
+
+    if (layout.sampleBytes.has_value() && bytesPerFrame > 0)
+        end = *layout.sampleBytes / bytesPerFrame;
+    else if (layout.flacFrames.has_value() && layout.flacFrames->end.has_value())
+        end = *layout.flacFrames->end;
+
+    reader.lengthInSamples = juce::jlimit ((juce::int64) 0, reader.lengthInSamples, end);
 }
 
-std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* opened, const ChunkMaskingStream* stream)
+/** The FLAC reader takes the channels of each frame from the stream information. */
+bool framesHaveTheirChannels (const juce::AudioFormatReader& reader, const Layout& layout)
+{
+    const auto& frames = layout.flacFrames;
+    return ! frames.has_value()
+           || frames->fewestChannels.value_or ((int) reader.numChannels) >= (int) reader.numChannels;
+}
+
+Layout scan (ChunkMaskingStream& stream)
+{
+    return { stream.getSampleBytes(), flac::scan (stream) };
+}
+
+std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* opened, const Layout& layout)
 {
     std::unique_ptr<juce::AudioFormatReader> reader (opened);
 
-    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader))
+    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader)
+        || ! framesHaveTheirChannels (*reader, layout))
         return nullptr;
 
-    limitToData (*reader, *stream);
+    limitToData (*reader, layout);
     const auto length = reader->lengthInSamples;
 
     if (length < 0 || length > maxLength || length * reader->numChannels > maxSamplesInAllChannels)
@@ -115,10 +141,10 @@ std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
             if (auto stream = file.createInputStream())
             {
                 auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
-                const auto* scanned = masked.get();
+                const auto layout = scan (*masked);
 
                 if (auto* reader = format->createReaderFor (masked.release(), true))
-                    return ifUsable (reader, scanned);
+                    return ifUsable (reader, layout);
             }
 
     return nullptr;
@@ -130,8 +156,8 @@ std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream
         return nullptr;
 
     auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
-    const auto* scanned = masked.get();
-    return ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (std::move (masked)), scanned);
+    const auto layout = scan (*masked);
+    return ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (std::move (masked)), layout);
 }
 
 juce::String getDigest (const juce::File& file)
