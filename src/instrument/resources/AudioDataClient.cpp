@@ -208,7 +208,8 @@ void AudioDataClient::readReferenceIn (const juce::XmlElement& parent)
 std::unique_ptr<Resource> AudioDataClient::createResource (const juce::XmlElement*)
 {
     const auto file = getFile();
-    return audiofiles::open (file) != nullptr ? std::make_unique<AudioDataPart> (file) : nullptr;
+    auto reader = audiofiles::open (file);
+    return reader != nullptr ? std::make_unique<AudioDataPart> (file, std::move (reader)) : nullptr;
 }
 
 bool AudioDataClient::tryResource (Resource* candidate)

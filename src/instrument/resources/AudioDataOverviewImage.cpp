@@ -79,11 +79,13 @@ AudioDataOverviewImage::AudioDataOverviewImage (const juce::File& file, const ju
     setSource (file, buffer);
 }
 
-AudioDataOverviewImage::AudioDataOverviewImage (AudioDataPart& owner, const juce::AudioSampleBuffer* buffer)
+AudioDataOverviewImage::AudioDataOverviewImage (AudioDataPart& owner,
+                                                const juce::AudioSampleBuffer* buffer,
+                                                std::unique_ptr<juce::AudioFormatReader> opened)
     : juce::Thread ("loverviewimage"),
       part (&owner)
 {
-    setSource (owner.getFile(), buffer);
+    setSource (owner.getFile(), buffer, std::move (opened));
 }
 
 AudioDataOverviewImage::~AudioDataOverviewImage()
@@ -93,7 +95,9 @@ AudioDataOverviewImage::~AudioDataOverviewImage()
     sendClassMessage (aboutToBeDeleted);
 }
 
-void AudioDataOverviewImage::setSource (const juce::File& file, const juce::AudioSampleBuffer* buffer)
+void AudioDataOverviewImage::setSource (const juce::File& file,
+                                        const juce::AudioSampleBuffer* buffer,
+                                        std::unique_ptr<juce::AudioFormatReader> opened)
 {
     if (file == sourceFile && buffer == sourceBuffer)
         return;
@@ -102,7 +106,7 @@ void AudioDataOverviewImage::setSource (const juce::File& file, const juce::Audi
     samplesDone = 0;
     sourceBuffer = buffer;
 
-    reader = audiofiles::open (file);
+    reader = opened != nullptr ? std::move (opened) : audiofiles::open (file);
     sourceFile = reader != nullptr ? file : juce::File();
     sourceRecord = recordOf (sourceFile);
     fileLength = reader != nullptr ? (int) reader->lengthInSamples : 0;

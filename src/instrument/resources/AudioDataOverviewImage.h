@@ -25,14 +25,19 @@ public:
 
     AudioDataOverviewImage();
     AudioDataOverviewImage (const juce::File&, const juce::AudioSampleBuffer*);
-    AudioDataOverviewImage (AudioDataPart&, const juce::AudioSampleBuffer*);
+    /** The reader, if given, must be one on the part's file. */
+    AudioDataOverviewImage (AudioDataPart&,
+                            const juce::AudioSampleBuffer*,
+                            std::unique_ptr<juce::AudioFormatReader> opened = nullptr);
     ~AudioDataOverviewImage() override;
 
     /** Starts on the file if it exists, else on the buffer, which may be null and must outlive its use here.
 
         With nothing to read, the old peaks stay.
     */
-    void setSource (const juce::File&, const juce::AudioSampleBuffer*);
+    void setSource (const juce::File&,
+                    const juce::AudioSampleBuffer*,
+                    std::unique_ptr<juce::AudioFormatReader> opened = nullptr);
 
     /** Both are false without peaks. */
     bool isComplete() const { return hasPeaks() && peaksDone >= peaks.getNumSamples(); }

@@ -40,7 +40,12 @@ bool crossesZeroAt (const juce::AudioSampleBuffer& buffer, int index)
 }
 } // namespace
 
-AudioDataPart::AudioDataPart (const juce::File& audioFile) : juce::Thread ("audiodataloaderthread"), file (audioFile) {}
+AudioDataPart::AudioDataPart (const juce::File& audioFile, std::unique_ptr<juce::AudioFormatReader> opened)
+    : juce::Thread ("audiodataloaderthread"),
+      file (audioFile),
+      openedReader (std::move (opened))
+{
+}
 
 AudioDataPart::AudioDataPart (const juce::XmlElement& element) : AudioDataPart (juce::File())
 {
@@ -68,7 +73,8 @@ AudioDataPart::~AudioDataPart()
 
 void AudioDataPart::load (bool)
 {
-    const auto reader = createReader();
+    // Some files take long to open: an AIFF file with thousands of markers took over a second.
+    auto reader = openedReader != nullptr ? std::move (openedReader) : createReader();
 
     if (reader == nullptr)
         return;
@@ -87,7 +93,7 @@ void AudioDataPart::load (bool)
         run();
     }
 
-    finishLoading();
+    finishLoading (std::move (reader));
 }
 
 void AudioDataPart::takeFormat (const juce::AudioFormatReader& reader)
@@ -131,10 +137,10 @@ void AudioDataPart::readSamples (juce::AudioFormatReader& reader)
     }
 }
 
-void AudioDataPart::finishLoading()
+void AudioDataPart::finishLoading (std::unique_ptr<juce::AudioFormatReader> reader)
 {
     progress = 1.0;
-    replaceOverview (std::make_unique<AudioDataOverviewImage> (*this, getBuffer()));
+    replaceOverview (std::make_unique<AudioDataOverviewImage> (*this, getBuffer(), std::move (reader)));
 }
 
 void AudioDataPart::replaceSamples (std::shared_ptr<PaddedSampleBuffer> newSamples)

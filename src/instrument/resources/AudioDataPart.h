@@ -23,8 +23,8 @@ class AudioDataPart : public Part,
 public:
     static constexpr int noZeroCrossing = -1;
 
-    /** Reads nothing yet. */
-    explicit AudioDataPart (const juce::File&);
+    /** Reads nothing yet. A reader that was opened on the file already serves the first load. */
+    explicit AudioDataPart (const juce::File&, std::unique_ptr<juce::AudioFormatReader> opened = nullptr);
 
     /** Takes the uid from the element, and the rest as readDescriptorXml does. */
     explicit AudioDataPart (const juce::XmlElement&);
@@ -103,7 +103,8 @@ private:
     void readEmbeddedAudio (const juce::String& text);
     void replaceSamples (std::shared_ptr<PaddedSampleBuffer>);
     void replaceOverview (std::unique_ptr<AudioDataOverviewImage>);
-    void finishLoading();
+    /** The overview may take over a reader that is open already. */
+    void finishLoading (std::unique_ptr<juce::AudioFormatReader> = nullptr);
 
     /** The samples in memory, else those of the file, else null. */
     std::shared_ptr<PaddedSampleBuffer> fetchSamples() const;
@@ -123,6 +124,9 @@ private:
     juce::CriticalSection lock;
     std::shared_ptr<PaddedSampleBuffer> samples;
     std::unique_ptr<AudioDataOverviewImage> overview;
+
+    /** For the first load, which then need not open the file again. */
+    std::unique_ptr<juce::AudioFormatReader> openedReader;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AudioDataPart)
 };

@@ -1,0 +1,92 @@
+#include "frame/AudioFormatManagerEx.h"
+#include "instrument/resources/AudioFileAccess.h"
+#include "support/AudioFiles.h"
+#include "support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace vrnx::test
+{
+namespace
+{
+
+/** Appends a chunk, and corrects the size of the file's outer chunk, in the byte order of its format. */
+juce::File appendChunk (const juce::File& file, const char* name, const juce::MemoryBlock& content, bool bigEndian)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+
+    {
+        juce::MemoryOutputStream out (bytes, true);
+        const auto size = (int) content.getSize();
+        out.write (name, 4);
+        bigEndian ? out.writeIntBigEndian (size) : out.writeInt (size);
+        out << content;
+        out.writeRepeatedByte (0, content.getSize() % 2);
+    }
+
+    const auto outerSize = (juce::uint32) bytes.getSize() - 8;
+    const auto stored =
+        bigEndian ? juce::ByteOrder::swapIfLittleEndian (outerSize) : juce::ByteOrder::swapIfBigEndian (outerSize);
+    bytes.copyFrom (&stored, 4, 4);
+    file.replaceWithData (bytes.getData(), bytes.getSize());
+    return file;
+}
+
+/** As many markers as an AIFF file can have, each with a name. */
+juce::MemoryBlock markers()
+{
+    constexpr int numMarkers = 65535;
+    juce::MemoryOutputStream out;
+    out.writeShortBigEndian ((short) numMarkers);
+
+    for (int i = 0; i < numMarkers; ++i)
+    {
+        out.writeShortBigEndian ((short) (i + 1));
+        out.writeIntBigEndian (i % 1000);
+        out.writeByte (1);
+        out.writeByte ('m');
+    }
+
+    return out.getMemoryBlock();
+}
+
+TEST (AudioFileAccess, MetadataThatIsNeverUsedIsNeverParsedAndTheSoundStaysTheSame)
+{
+    // A title in the form of a list of texts.
+    juce::MemoryOutputStream texts;
+    texts.write ("INFOINAM", 8);
+    texts.writeInt (6);
+    texts.write ("title", 6);
+
+    const juce::File cases[] = {
+        appendChunk (writeAudioFile (Scratch::file ("a.wav"), { 1000 }, ramp (1000)), "LIST", texts.getMemoryBlock(),
+                     false),
+        appendChunk (writeAudioFile (Scratch::file ("a.aiff"), { 1000 }, ramp (1000)), "MARK", markers(), true),
+    };
+
+    for (const auto& file : cases)
+    {
+        // The file's own: JUCE's reader would give its metadata.
+        const std::unique_ptr<juce::AudioFormatReader> juces (
+            AudioFormatManagerEx::getInstance()->createReaderFor (file));
+        const auto ours = audiofiles::open (file);
+
+        ASSERT_NE (juces, nullptr) << file.getFileName();
+        ASSERT_NE (ours, nullptr) << file.getFileName();
+        EXPECT_GT (juces->metadataValues.size(), 0) << file.getFileName();
+        EXPECT_EQ (ours->metadataValues.size(), 0) << file.getFileName();
+
+        juce::AudioSampleBuffer expected (2, 1000), read (2, 1000);
+        juces->read (&expected, 0, 1000, 0, true, true);
+        ours->read (&read, 0, 1000, 0, true, true);
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_TRUE (std::equal (read.getReadPointer (channel), read.getReadPointer (channel) + 1000,
+                                     expected.getReadPointer (channel)))
+                << file.getFileName();
+    }
+}
+
+} // namespace
+} // namespace vrnx::test
