@@ -3,17 +3,7 @@
 
 set(mended_folder ${PROJECT_BINARY_DIR}/wrappers)
 
-# Replaces a text in the variable "source". A JUCE that no longer has it needs looking at again.
-function(vrnx_mend old new)
-    string(FIND "${source}" "${old}" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "This JUCE's wrappers do not contain \"${old}\".")
-    endif()
-
-    string(REPLACE "${old}" "${new}" source "${source}")
-    set(source "${source}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Mend.cmake)
 
 # VST 2 resumes a plug-in that is given its very first block while suspended. For a later one it used freed buffers.
 set(vst2_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST)

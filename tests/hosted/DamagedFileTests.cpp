@@ -154,7 +154,9 @@ TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
         // Metadata that JUCE's reader would parse as XML, and overflow the stack.
         { withChunk (writeTones ("entities.wav"), "iXML", entities), true },
         { withChunk (writeTones ("nested.wav"), "axml", deep), true },
-        { claimFlacChannels (writeTones ("six.flac"), 6), false },
+
+        // Its frames have two channels, which its reader once did not check, and read where nothing was.
+        { claimFlacChannels (writeTones ("six.flac"), 6), true },
     };
 
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })

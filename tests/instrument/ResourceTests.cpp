@@ -178,7 +178,7 @@ TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
     };
 
     const std::pair<juce::File, bool> cases[] = {
-        { claimFlacChannels (writeRamp ("wide.flac", 40000), 6), false },
+        { claimFlacChannels (writeRamp ("wide.flac", 40000), 6), true },
         { cutTo (writeRamp ("empty.wav"), 0), false },
         { cutTo (writeRamp ("header.wav"), 20), false },
         { cutTo (writeRamp ("half.wav"), 4000), true },

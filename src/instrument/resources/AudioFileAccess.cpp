@@ -57,14 +57,6 @@ void limitToData (juce::AudioFormatReader& reader, const Layout& layout)
     reader.lengthInSamples = juce::jlimit ((juce::int64) 0, reader.lengthInSamples, end);
 }
 
-/** The FLAC reader takes the channels of each frame from the stream information. */
-bool framesHaveTheirChannels (const juce::AudioFormatReader& reader, const Layout& layout)
-{
-    const auto& frames = layout.flacFrames;
-    return ! frames.has_value()
-           || frames->fewestChannels.value_or ((int) reader.numChannels) >= (int) reader.numChannels;
-}
-
 Layout scan (ChunkMaskingStream& stream)
 {
     return { stream.getSampleBytes(), flac::scan (stream) };
@@ -74,8 +66,7 @@ std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* open
 {
     std::unique_ptr<juce::AudioFormatReader> reader (opened);
 
-    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader)
-        || ! framesHaveTheirChannels (*reader, layout))
+    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader))
         return nullptr;
 
     limitToData (*reader, layout);

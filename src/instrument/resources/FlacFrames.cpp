@@ -15,12 +15,12 @@ constexpr juce::int64 searchedWithoutSize = 1 << 24;
 
 struct StreamInfo
 {
-    int maxBlockSize, maxFrameSize, channels;
+    int maxBlockSize, maxFrameSize;
 };
 
 struct FrameHeader
 {
-    int channels, blockSize;
+    int blockSize;
     juce::int64 number;
     bool numbersSamples;
 };
@@ -126,7 +126,7 @@ std::optional<FrameHeader> parseHeader (const juce::uint8* data, int available)
     if (crc8 (data, position) != data[position])
         return std::nullopt;
 
-    return FrameHeader { assignment < 8 ? assignment + 1 : 2, blockSize, *number, (data[1] & 0x01) != 0 };
+    return FrameHeader { blockSize, *number, (data[1] & 0x01) != 0 };
 }
 
 std::optional<StreamInfo> readStreamInfo (juce::InputStream& stream, juce::int64& firstFrame)
@@ -153,14 +153,7 @@ std::optional<StreamInfo> readStreamInfo (juce::InputStream& stream, juce::int64
     }
 
     firstFrame = stream.getPosition();
-    return StreamInfo { readBigEndian (info + 2, 2), readBigEndian (info + 7, 3), ((info[12] >> 1) & 0x07) + 1 };
-}
-
-std::optional<FrameHeader> headerAt (juce::InputStream& stream, juce::int64 position)
-{
-    juce::uint8 bytes[maxHeaderSize];
-    stream.setPosition (position);
-    return parseHeader (bytes, stream.read (bytes, maxHeaderSize));
+    return StreamInfo { readBigEndian (info + 2, 2), readBigEndian (info + 7, 3) };
 }
 
 /** Whether the second frame can follow the first: a header found in the middle of a frame hardly ever can. */
@@ -224,16 +217,10 @@ std::optional<Frames> scan (juce::InputStream& stream)
 
     if (info.has_value())
     {
-        frames.claimedChannels = info->channels;
-
         // The last frame and the one before it.
         const auto searched = info->maxFrameSize > 0 ? 2 * (info->maxFrameSize + maxHeaderSize) : searchedWithoutSize;
         const auto searchStart = std::max (firstFrame, stream.getTotalLength() - searched);
-        const auto first = headerAt (stream, firstFrame);
         const auto last = findLastHeader (stream, firstFrame, searchStart);
-
-        if (first.has_value() && last.has_value())
-            frames.fewestChannels = std::min (first->channels, last->channels);
 
         if (last.has_value())
             frames.end = (last->numbersSamples ? last->number : last->number * info->maxBlockSize) + last->blockSize;
