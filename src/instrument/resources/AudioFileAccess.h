@@ -8,13 +8,19 @@
 namespace vrnx::audiofiles
 {
 
-/** Keeps a path that is not absolute as it is written. One that another system stored looks like that. */
+/** Keeps the path as it is written, to be resolved as the system does. One that another system stored may not be
+    absolute here, and "~" is no folder to the system.
+*/
 juce::File fromStoredPath (const juce::String&);
 
-/** False for a path that is not absolute, whatever lies in the working directory. */
+/** Whether it is a regular file: not a folder, a pipe or a device. False for a path that is not absolute, whatever
+    lies in the working directory.
+*/
 bool exists (const juce::File&);
 
-/** Null unless a format can open the audio, and its size is one that we can handle: the length then fits an int.
+/** Null unless a format can open and decode the audio, and its size is one that we can handle: the length then fits
+    an int, and ends where the file's samples do, whatever its header claims. The reader never sees the metadata of a
+    WAV or AIFF file.
 
     The first goes by the file's extension, the second by the content.
 */
