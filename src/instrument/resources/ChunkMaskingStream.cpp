@@ -11,10 +11,16 @@ constexpr int chunkHeaderSize = 8;
 // A name that every reader skips.
 constexpr char maskName[nameSize + 1] = "JUNK";
 
+/** Empty for one that is not printable, which is no chunk that we know. */
 juce::String readName (juce::InputStream& stream)
 {
     char name[nameSize] {};
-    return stream.read (name, nameSize) == nameSize ? juce::String (name, nameSize) : juce::String();
+
+    if (stream.read (name, nameSize) != nameSize
+        || ! std::all_of (name, name + nameSize, [] (char c) { return c >= ' ' && c <= '~'; }))
+        return {};
+
+    return juce::String (name, nameSize);
 }
 } // namespace
 

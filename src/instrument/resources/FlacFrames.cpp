@@ -205,7 +205,7 @@ std::optional<Frames> scan (juce::InputStream& stream)
     const auto start = stream.getPosition();
     char magic[4] {};
 
-    if (stream.read (magic, 4) != 4 || juce::String (magic, 4) != "fLaC")
+    if (stream.read (magic, 4) != 4 || std::memcmp (magic, "fLaC", 4) != 0)
     {
         stream.setPosition (start);
         return std::nullopt;
