@@ -117,13 +117,6 @@ juce::String getSamplePath (host::HostedPlugin& plugin)
     return host::StateDocument (plugin.getState()).getSamplePath();
 }
 
-void restoreSamplePath (host::HostedPlugin& plugin, const juce::String& path)
-{
-    host::StateDocument state (plugin.getState());
-    state.setSamplePath (path);
-    plugin.setState (state.toBlock());
-}
-
 TEST_P (DamagedFiles, WhatASampleHoldsOfSoundIsPlayedAndItsPathIsKept)
 {
     constexpr int second = 44100;
@@ -212,6 +205,13 @@ TEST_P (DamagedFiles, AFileIsReadOnlyAsFarAsItsDataGoes)
 }
 
 #if ! JUCE_WINDOWS
+void restoreSamplePath (host::HostedPlugin& plugin, const juce::String& path)
+{
+    host::StateDocument state (plugin.getState());
+    state.setSamplePath (path);
+    plugin.setState (state.toBlock());
+}
+
 TEST_P (DamagedFiles, APipeIsNeverOpened)
 {
     const auto makePipe = [] (const juce::File& file)
