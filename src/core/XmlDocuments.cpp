@@ -36,10 +36,21 @@ juce::String toXmlName (const juce::String& text)
     return name;
 }
 
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, bool onlyRootAttributes)
+std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, bool onlyRootAttributes)
 {
+    if (! documents::isSafeXml (text))
+        return nullptr;
+
+    return juce::XmlDocument (text).getDocumentElement (onlyRootAttributes);
+}
+
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, bool onlyRootAttributes, juce::int64 maxBytes)
+{
+    if (! documents::isRegularFileOfAtMost (file, maxBytes))
+        return nullptr;
+
     // Given the file itself, the parser would trust it to be UTF-8, and step over its end in a broken character.
-    return juce::XmlDocument (file.loadFileAsString()).getDocumentElement (onlyRootAttributes);
+    return parseXmlText (file.loadFileAsString(), onlyRootAttributes);
 }
 
 bool writeXmlFile (const juce::XmlElement& document, const juce::File& file)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/DocumentChecks.h"
 
 namespace vrnx
 {
@@ -14,8 +14,16 @@ const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringR
 /** The text without the characters that would make a document unreadable if they stood in a tag. */
 juce::String toXmlName (const juce::String& text);
 
-/** Null if there is no such file or it holds no document. Unlike juce::parseXML, it copes with broken UTF-8. */
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File&, bool onlyRootAttributes = false);
+/** Null if the text is no document, or one that is unsafe to parse (see documents::isSafeXml). Every document from
+    outside is read through this or readXmlFile.
+*/
+std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String&, bool onlyRootAttributes = false);
+
+/** Null if there is no such regular file within the size, or it holds no document that parseXmlText takes. Unlike
+    juce::parseXML, it copes with broken UTF-8.
+*/
+std::unique_ptr<juce::XmlElement>
+readXmlFile (const juce::File&, bool onlyRootAttributes = false, juce::int64 maxBytes = documents::maxStateBytes);
 
 /** Writes a document in the form that all our files have, creating its folder.
 

@@ -1,5 +1,7 @@
 #include "frame/AudioProcessorLight.h"
 
+#include "core/XmlDocuments.h"
+
 namespace vrnx
 {
 
@@ -10,19 +12,30 @@ juce::String describeChannel (int index)
     return juce::String (index / 2 + 1) + " " + (index % 2 == 0 ? "L" : "R");
 }
 
+// The form in which JUCE wraps a document for a host: this number, the length, the text and a zero byte.
+constexpr juce::uint32 stateMagicNumber = 0x21324356;
+constexpr int lengthOffset = 4, headerSize = 8;
+
 /** JUCE takes a document that ends inside its first tag for a whole one, and reads past the end of a broken character. */
 bool isWholeState (const void* data, int sizeInBytes)
 {
-    constexpr int lengthOffset = 4, headerSize = 8;
-
     if (data == nullptr || sizeInBytes <= headerSize)
         return false;
 
     const auto* bytes = static_cast<const char*> (data);
     const auto length = juce::ByteOrder::littleEndianInt (bytes + lengthOffset);
 
-    return length <= (juce::uint32) (sizeInBytes - headerSize)
+    return juce::ByteOrder::littleEndianInt (bytes) == stateMagicNumber && length > 0
+           && length <= (juce::uint32) (sizeInBytes - headerSize)
            && juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) length);
+}
+
+/** The document of a whole state, unwrapped here so that it passes the same checks as any other document. */
+std::unique_ptr<juce::XmlElement> unwrapState (const void* data)
+{
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = juce::ByteOrder::littleEndianInt (bytes + lengthOffset);
+    return parseXmlText (juce::String::fromUTF8 (bytes + headerSize, (int) length));
 }
 } // namespace
 
@@ -88,7 +101,7 @@ void AudioProcessorLight::setStateInformation (const void* data, int sizeInBytes
     if (! isWholeState (data, sizeInBytes))
         return;
 
-    if (const auto state = getXmlFromBinary (data, sizeInBytes))
+    if (const auto state = unwrapState (data))
         restoreFromXml (*state);
 }
 

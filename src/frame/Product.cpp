@@ -19,7 +19,8 @@ Product::Product (VRNXFrame& owner, const juce::String& typeName) : frame (&owne
     setName (typeName);
     owner.setProduct (this);
 
-    Translate::getInstance()->setTable (juce::JSON::parse (getProductDataFolder().getChildFile (Translate::fileName)));
+    Translate::getInstance()->setTable (
+        documents::readJsonFile (getProductDataFolder().getChildFile (Translate::fileName)));
 
     helpDelay.setDisplayName ("help delay");
     helpDelay.setUnit (Translate::translate ("shared", "helpDelay"));

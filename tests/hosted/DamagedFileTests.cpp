@@ -112,6 +112,25 @@ juce::File claimFlacChannels (const juce::File& flac, int numChannels)
     return writeBytes (flac, bytes);
 }
 
+/** Each opening inside the one before, and the closings after them. */
+std::string nest (const std::string& opening, const std::string& closing, int depth)
+{
+    std::string text;
+
+    for (int i = 0; i < depth; ++i)
+        text += opening;
+
+    for (int i = 0; i < depth; ++i)
+        text += closing;
+
+    return text;
+}
+
+std::string nest (const std::string& tag, int depth)
+{
+    return "<preset type=\"Quenza\">" + nest ("<" + tag + ">", "</" + tag + ">", depth) + "</preset>";
+}
+
 juce::String getSamplePath (host::HostedPlugin& plugin)
 {
     return host::StateDocument (plugin.getState()).getSamplePath();
@@ -369,6 +388,12 @@ TEST_P (DamagedFiles, ItStartsAndPlaysWhateverIsInItsDataFiles)
         { "of another shape",
           toBytes (R"(<paths type="Quenza"><path path=".."/><path/>text<scratcherscratcher/></paths>)"),
           toBytes (R"({ "shared": [1, {}], "Quenza": 7, "default": { "1": null } })") },
+        { "with an entity that holds itself",
+          toBytes (
+              R"(<!DOCTYPE preset [<!ENTITY x "P&x;">]><preset type="Quenza" name="&x;"><path path="&x;"/></preset>)"),
+          toBytes (std::string (1000000, '[')) },
+        { "nested deeper than a stack holds", toBytes (nest ("preset", 30000)),
+          toBytes (nest ("{\"a\":", "}", 30000)) },
     };
 
     for (const auto& [name, document, texts] : cases)
@@ -390,6 +415,41 @@ TEST_P (DamagedFiles, ItStartsAndPlaysWhateverIsInItsDataFiles)
         EXPECT_TRUE (playsTones (*plugin));
     }
 }
+
+#if ! JUCE_WINDOWS
+TEST_P (DamagedFiles, ItNeitherWaitsForNorReadsDataFilesThatAreNoFiles)
+{
+    const auto sample = writeTones();
+    const auto pipe = [] (const char* path)
+    {
+        const auto file = Scratch::file (path);
+        EXPECT_TRUE (file.deleteRecursively() && file.getParentDirectory().createDirectory());
+        EXPECT_EQ (mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0) << path;
+        return file;
+    };
+
+    for (const auto* path : { "common/VRNX/Quenza/texts.json", "common/VRNX/Quenza/presets/init.xml",
+                              "common/VRNX/path.xml", "home/.config/VRNX/Quenza/presets/pipe.xml" })
+        pipe (path);
+
+    const auto endless = Scratch::file ("home/.config/VRNX/Quenza/presets/endless.xml");
+    EXPECT_TRUE (juce::File ("/dev/zero").createSymbolicLink (endless, true));
+
+    // The last file is read again whenever the preset bar asks whether the sound still matches it.
+    for (const auto& lastFile : { endless, pipe ("last.xml") })
+    {
+        SCOPED_TRACE (lastFile.getFullPathName());
+        const auto plugin = loadWithSample (Scratch::file ("missing.wav"));
+        host::StateDocument state (withSample (*plugin, sample));
+        state.getRoot().getChildByName ("presetlistbase")->setAttribute ("lastfile", lastFile.getFullPathName());
+        plugin->setState (state.toBlock());
+
+        const host::EditorWindow window (*plugin);
+        letEditorRun();
+        EXPECT_TRUE (playsTones (*plugin));
+    }
+}
+#endif
 
 } // namespace
 } // namespace vrnx::test

@@ -25,6 +25,20 @@ juce::MemoryBlock wrap (const std::string& text)
     return stream.getMemoryBlock();
 }
 
+/** Elements of that tag, each inside the one before. */
+std::string nest (const std::string& tag, int depth)
+{
+    std::string text;
+
+    for (int i = 0; i < depth; ++i)
+        text += "<" + tag + ">";
+
+    for (int i = 0; i < depth; ++i)
+        text += "</" + tag + ">";
+
+    return text;
+}
+
 std::string unwrap (const juce::MemoryBlock& block)
 {
     return block.begin() + headerSize;
@@ -107,6 +121,8 @@ TEST_P (DamagedStates, OneThatIsCutShortRandomOrForeignChangesNothing)
         { "not XML", wrap ("{ \"Quenza\": 1 }") },
         { "ending inside a character", wrap ("<Quenza name=\"\xf0") },
         { "all zeros", juce::MemoryBlock (1000, true) },
+        { "with an entity that holds itself", wrap (R"(<!DOCTYPE Quenza [<!ENTITY x "P&x;">]><Quenza guiw="&x;"/>)") },
+        { "nested deeper than a stack holds", wrap ("<Quenza guiw=\"640\">" + nest ("a", 30000) + "</Quenza>") },
     };
 
     for (int seed = 1; seed <= 20; ++seed)

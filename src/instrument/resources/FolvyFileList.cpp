@@ -54,7 +54,7 @@ void closeWindowOf (juce::Component& dialog)
 
 FolvyFileList::FolvyFileList()
 {
-    if (const auto document = readXmlFile (getSearchPathFile()))
+    if (const auto document = readXmlFile (getSearchPathFile(), false, documents::maxSettingsBytes))
         for (const auto* child : document->getChildIterator())
             if (const auto path = child->getStringAttribute (folderPathAttribute); juce::File::isAbsolutePath (path))
                 searchPath.add (path);
