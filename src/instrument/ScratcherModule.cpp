@@ -41,6 +41,9 @@ void ScratcherModule::prepareToPlay (double sampleRate, int blockSize)
         return;
 
     scratcher.setSampleRate (sampleRate);
+
+    // A host may prepare on one thread while another still renders.
+    const juce::ScopedLock rendering (getRenderLock());
     lowPass.prepareToPlay (sampleRate, blockSize);
     highPass.prepareToPlay (sampleRate, blockSize);
     frames.setSize (blockSize);

@@ -71,6 +71,29 @@ TEST_P (UnrulyHost, TheSoundIsTheSameInBlocksOfAnyLength)
     }
 }
 
+TEST_P (UnrulyHost, ARateOrBlockThatNoHostCanMeanIsRefusedAndLeavesItSilent)
+{
+    const auto plugin = loadWithSample (writeTones());
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+
+    const struct
+    {
+        double rate;
+        int blockSize;
+    } cases[] { { 1e12, blockSize },  { infinity, blockSize }, { 3.4e38, blockSize },        { 1e9, blockSize },
+                { 999.0, blockSize }, { 1.6e6, blockSize },    { sampleRate, (1 << 20) + 1 } };
+
+    for (const auto [rate, size] : cases)
+    {
+        SCOPED_TRACE (testing::Message() << rate << " Hz, " << size << " samples");
+        plugin->prepare (rate, size);
+        EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+
+        plugin->prepare (sampleRate, blockSize);
+        EXPECT_TRUE (playsTones (*plugin));
+    }
+}
+
 // Through VST 3, JUCE's host hands no block to a plug-in that is not active.
 using UnrulyVst2Host = HostedTest;
 

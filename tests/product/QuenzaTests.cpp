@@ -3,6 +3,7 @@
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vrnx::test
 {
@@ -87,6 +88,40 @@ TEST_F (TheProduct, APresetFileCarriesTheSoundAndAnEmptyOneUnloadsIt)
 
     other.product.presetLoaded (nullptr, *empty, nullptr);
     EXPECT_FALSE (other.scratcher.getAudioPart().hasData());
+}
+
+TEST_F (TheProduct, ABlockBeyondWhatAnyHostCanMeanIsRefusedAndLeavesItSilent)
+{
+    const std::vector<Move> moves { { 10, 100 } };
+    ASSERT_GT (play (3000, moves).getMagnitude (0, 3000), 0.1f);
+
+    prepare (44100.0, VRNXStudioFrame::maxBlockSize + 1);
+    EXPECT_EQ (play (3000, moves).getMagnitude (0, 3000), 0.0f);
+
+    prepare (44100.0, VRNXStudioFrame::maxBlockSize);
+    EXPECT_GT (play (3000, { { 10, 20 } }).getMagnitude (0, 3000), 0.1f);
+}
+
+using ProductThreads = TheProduct;
+
+TEST_F (ProductThreads, AHostMayPrepareWhileAnotherThreadPlays)
+{
+    std::atomic<bool> stopped { false };
+
+    // Each size is larger than the last, so that every preparation makes room anew.
+    std::thread preparing (
+        [&]
+        {
+            for (int blockSize = 16; blockSize <= VRNXStudioFrame::maxBlockSize; blockSize *= 2)
+                prepare (44100.0, blockSize);
+
+            stopped = true;
+        });
+
+    for (int round = 0; ! stopped; ++round)
+        EXPECT_LT (play (512, { { 0, round % 128 } }).getMagnitude (0, 512), 1.5f);
+
+    preparing.join();
 }
 
 } // namespace

@@ -24,6 +24,14 @@ void VRNXStudioFrame::setMidiOutputPort (MidiPort& port)
 
 void VRNXStudioFrame::prepareToPlay (double sampleRate, int blockSize)
 {
+    // Some hosts prepare before they know their rate, and give 0: that leaves the rate as it was.
+    const auto isRateKnown = sampleRate > 0.0;
+    preparationRefused =
+        blockSize > maxBlockSize || (isRateKnown && ! (sampleRate >= minSampleRate && sampleRate <= maxSampleRate));
+
+    if (preparationRefused)
+        return;
+
     VRNXFrame::prepareToPlay (sampleRate, blockSize);
 
     const juce::ScopedLock lock (getCallbackLock());
@@ -40,6 +48,13 @@ void VRNXStudioFrame::processBlock (juce::AudioBuffer<float>& audio, juce::MidiB
 {
     if (isBypassed())
         return;
+
+    if (preparationRefused)
+    {
+        audio.clear();
+        midi.clear();
+        return;
+    }
 
     const juce::ScopedNoDenormals noDenormals;
     const juce::ScopedLock lock (getCallbackLock());

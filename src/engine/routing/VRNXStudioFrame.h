@@ -28,6 +28,13 @@ public:
     /** The port's node becomes the root of a web that has none. */
     void setMidiOutputPort (MidiPort&);
 
+    /** Beyond these no host can mean what it asks for. */
+    static constexpr double minSampleRate = 1000.0, maxSampleRate = 1.5e6;
+    static constexpr int maxBlockSize = 1 << 20;
+
+    /** A rate or a block size beyond the bounds is refused: then the frame stays silent until it is prepared again
+        within them. A rate of 0 or less is not known yet, and keeps the one before.
+    */
     void prepareToPlay (double sampleRate, int blockSize) override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using VRNXFrame::processBlock;
@@ -39,6 +46,7 @@ private:
     void giveAudioTo (juce::AudioBuffer<float>&) const;
 
     AudioRoutingWeb web;
+    std::atomic<bool> preparationRefused { false };
     juce::WeakReference<AudioPort> audioInput, audioOutput;
     juce::WeakReference<MidiPort> midiInput, midiOutput;
 };
