@@ -10,6 +10,22 @@ set(vst2_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST)
 file(READ ${vst2_wrapper_folder}/juce_VST_Wrapper.cpp source)
 vrnx_mend("if (firstProcessCallback)" "if (firstProcessCallback || ! isProcessing)")
 vrnx_mend("jassert (isProcessing);" "")
+
+# Its one chunk was replaced by each save and freed by each restore, while a host on another thread still copied it.
+# Each thread now keeps its own last chunk, until it saves again or the chunk is older than the two seconds JUCE gives.
+set(kept_chunks "struct KeptChunk { juce::MemoryBlock memory; uint32 time = 0; }; \
+std::map<std::thread::id, KeptChunk> keptChunks; \
+void forgetOldChunks() { const auto now = juce::Time::getApproximateMillisecondCounter(); \
+for (auto i = keptChunks.begin(); i != keptChunks.end();) i = now - i->second.time > 2000 ? keptChunks.erase (i) : std::next (i); }")
+vrnx_mend("#include <juce_core/juce_core.h>" "#include <juce_core/juce_core.h>\n#include <map>\n#include <thread>")
+vrnx_mend("juce::MemoryBlock chunkMemory;" "${kept_chunks} juce::MemoryBlock chunkMemory;")
+vrnx_mend("if (chunkMemoryTime > 0" "if (! keptChunks.empty()")
+vrnx_mend("chunkMemory.reset();" "forgetOldChunks();")
+vrnx_mend("chunkMemory = std::move (block);" "auto& kept = keptChunks[std::this_thread::get_id()]; \
+kept.memory = std::move (block); kept.time = juce::Time::getApproximateMillisecondCounter();")
+vrnx_mend("*data = (void*) chunkMemory.getData();" "*data = (void*) kept.memory.getData();")
+vrnx_mend("return (int32) chunkMemory.getSize();" "return (int32) kept.memory.getSize();")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)

@@ -1,6 +1,8 @@
 #include "host/Gestures.h"
 #include "hosted/HostedTest.h"
 
+#include <thread>
+
 namespace vrnx::test
 {
 namespace
@@ -108,6 +110,36 @@ TEST_F (UnrulyVst2Host, BlocksMayComeWhileThePluginIsNotPrepared)
         plugin->setSwitchedOn (false);
         EXPECT_TRUE (playsTones (*plugin)) << round;
     }
+}
+
+TEST_F (UnrulyVst2Host, EveryChunkIsWholeThoughOtherThreadsSaveAndRestoreMeanwhile)
+{
+    const auto plugin = load (Interface::vst2);
+    plugin->setState (plugin->getState());
+    const auto state = plugin->getState();
+    std::atomic<int> numSaving { 2 }, numDamaged { 0 };
+
+    // The host copies a chunk after the call that handed it over has returned.
+    const auto save = [&]
+    {
+        for (int i = 0; i < 20000; ++i)
+            numDamaged += plugin->getState() == state ? 0 : 1;
+
+        --numSaving;
+    };
+
+    const auto restore = [&]
+    {
+        while (numSaving > 0)
+            plugin->setState (state);
+    };
+
+    std::thread savers[] { std::thread (save), std::thread (save) }, restorer (restore);
+
+    for (auto* thread : { &savers[0], &savers[1], &restorer })
+        thread->join();
+
+    EXPECT_EQ (numDamaged, 0);
 }
 
 } // namespace
