@@ -237,5 +237,47 @@ TEST_F (EditorWindowThreads, AHostRestoresWhileTheUserEditsAndReopens)
     EXPECT_EQ (presets.getCurrentPresetName(), "mine");
 }
 
+TEST_F (EditorWindowThreads, ItsViewsDoNotReadWhatARestoreWithoutTheMessageThreadReplaces)
+{
+    product.savePreset ("mine");
+    product.level.setValue (1.0, &history, "level");
+    const auto state = saveState (frame);
+    std::atomic<bool> finished { false };
+
+    // This thread does not answer while it waits, so each restore gives up borrowing it and goes ahead under the
+    // audio lock alone.
+    std::thread host (
+        [&]
+        {
+            for (int i = 0; i < 3; ++i)
+                restoreState (frame, state);
+
+            finished = true;
+        });
+
+    const auto isRestoring = [this]
+    {
+        const auto isFree = frame.getCallbackLock().tryEnter();
+
+        if (isFree)
+            frame.getCallbackLock().exit();
+
+        return ! isFree;
+    };
+
+    while (! finished && ! isRestoring())
+        continue;
+
+    // The views read whenever these tell of a change, as the restore's own messages do once this thread answers.
+    while (! finished)
+        for (juce::ChangeBroadcaster* model :
+             { (juce::ChangeBroadcaster*) &history, (juce::ChangeBroadcaster*) &presets })
+            model->sendSynchronousChangeMessage();
+
+    host.join();
+    deliverMessages();
+    EXPECT_EQ (presets.getCurrentPresetName(), "mine");
+}
+
 } // namespace
 } // namespace vrnx::test

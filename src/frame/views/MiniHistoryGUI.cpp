@@ -53,6 +53,8 @@ MiniHistoryGUI::~MiniHistoryGUI()
 
 void MiniHistoryGUI::refresh()
 {
+    // A host's restore may be replacing the history meanwhile, on another thread.
+    const juce::ScopedLock guard (history.getLock());
     undoButton.setEnabled (history.canUndo());
     undoButton.setButtonText ("undo: " + history.getUndoDescription());
     redoButton.setEnabled (history.canRedo());

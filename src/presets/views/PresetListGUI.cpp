@@ -1,5 +1,6 @@
 #include "presets/views/PresetListGUI.h"
 
+#include "core/LockSource.h"
 #include "core/VRNXHistory.h"
 #include "frame/Translate.h"
 #include "items/views/TromvekTreeItemDragAndDropComponent.h"
@@ -65,6 +66,8 @@ void PresetListGUI::refresh()
     if (list == nullptr)
         return;
 
+    // A host's restore may be replacing the list's preset meanwhile, on another thread.
+    const juce::ScopedLock guard (LockSource::findLockFor (this));
     nextButton.setEnabledLook (list->hasNextPreset());
     previousButton.setEnabledLook (list->hasPreviousPreset());
     nameButton.setButtonText (list->getCurrentPresetName());
@@ -148,6 +151,7 @@ void PresetListGUI::mouseUp (const juce::MouseEvent& event)
 
 juce::PopupMenu PresetListGUI::createSnapshotMenu (bool forDeleting) const
 {
+    const juce::ScopedLock guard (LockSource::findLockFor (this));
     const auto& snapshots = list->getSnapshots();
     juce::PopupMenu menu;
 
