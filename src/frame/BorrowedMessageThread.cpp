@@ -12,6 +12,12 @@ BorrowedMessageThread::BorrowedMessageThread (int patienceMs)
 
     lock = std::make_shared<juce::MessageManager::Lock>();
 
+    if (patienceMs == waitAsLongAsItTakes)
+    {
+        gained = lock->tryEnter();
+        return;
+    }
+
     // The lock has no timeout: only another thread can end the wait for it.
     juce::WaitableEvent waitIsOver;
     std::thread watchdog (

@@ -21,7 +21,7 @@ protected:
     void borrowMessageThreadUntilDestroyed()
     {
         if (! messageThread.has_value())
-            messageThread.emplace();
+            messageThread.emplace (BorrowedMessageThread::waitAsLongAsItTakes);
     }
 
 private:

@@ -13,7 +13,8 @@ constexpr int editorHeight = 600;
 
 std::unique_ptr<VRNXStudioFrame> Quenza::createInstance()
 {
-    const BorrowedMessageThread messageThread;
+    // Its components sign on with JUCE's desktop and broadcasters, which only the message thread may touch.
+    const BorrowedMessageThread messageThread (BorrowedMessageThread::waitAsLongAsItTakes);
 
     auto instance = std::make_unique<VRNXStudioFrame>();
     new Quenza (*instance);

@@ -1,7 +1,9 @@
 #include "support/AudioFiles.h"
+#include "support/Messages.h"
 #include "support/QuenzaInstance.h"
 #include "support/Scratch.h"
 
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -122,6 +124,22 @@ TEST_F (ProductThreads, AHostMayPrepareWhileAnotherThreadPlays)
         EXPECT_LT (play (512, { { 0, round % 128 } }).getMagnitude (0, 512), 1.5f);
 
     preparing.join();
+}
+
+TEST (InstanceThreads, AnInstanceIsMadeAndClosedOnlyWhileItsThreadHoldsTheMessageThread)
+{
+    auto making = std::async (std::launch::async, [] { return Quenza::createInstance(); });
+
+    // This thread does not answer for longer than a restore would wait for it. Nothing can tell of a wait that never
+    // ends but a limit.
+    constexpr auto longerThanARestoreWaits = std::chrono::milliseconds (BorrowedMessageThread::usualPatienceMs * 3 / 2);
+    EXPECT_EQ (making.wait_for (longerThanARestoreWaits), std::future_status::timeout);
+
+    ASSERT_TRUE (runUntil ([&] { return making.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
+    auto closing = std::async (std::launch::async, [instance = making.get()]() mutable { instance.reset(); });
+
+    EXPECT_EQ (closing.wait_for (longerThanARestoreWaits), std::future_status::timeout);
+    EXPECT_TRUE (runUntil ([&] { return closing.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
 }
 
 } // namespace
