@@ -128,11 +128,12 @@ bool isSafeJson (const juce::String& text)
 
     for (size_t position = 0; position < json.size(); ++position)
     {
-        switch (json[position])
+        switch (const auto c = json[position])
         {
             case '"':
-                // Along the string, stepping over each escaped character.
-                while (++position < json.size() && json[position] != '"')
+            case '\'':
+                // Along the string, stepping over each escaped character. JUCE takes either quote.
+                while (++position < json.size() && json[position] != c)
                     position += json[position] == '\\' ? 1 : 0;
                 break;
             case '[':

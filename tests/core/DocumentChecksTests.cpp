@@ -67,7 +67,8 @@ TEST (DocumentChecks, JsonIsRefusedDeeperThanOurFilesGo)
         { "a million brackets", repeat ("[", 1000000), false },
         { "as deep as allowed", repeat ("[", documents::maxNesting) + repeat ("]", documents::maxNesting), true },
         { "one deeper", repeat ("{\"a\":", documents::maxNesting + 1), false },
-        { "brackets in texts", R"({ "a": "[[[[\"[[[[", "b": "\\" })" + repeat ("[", 60), true },
+        { "brackets in texts", R"({ "a": "[[[[\"[[[[", "b": "\\", "c": '[[[[' })" + repeat ("[", 60), true },
+        { "a quote in a text of other quotes", "['\"', " + repeat ("[", documents::maxNesting), false },
         { "closings to spare", repeat ("]", 100) + repeat ("[", documents::maxNesting + 1), false },
     };
 

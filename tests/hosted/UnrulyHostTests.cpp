@@ -112,7 +112,7 @@ TEST_F (UnrulyVst2Host, BlocksMayComeWhileThePluginIsNotPrepared)
     }
 }
 
-TEST_F (UnrulyVst2Host, EveryChunkIsWholeThoughOtherThreadsSaveAndRestoreMeanwhile)
+TEST_F (UnrulyVst2Host, EveryChunkIsWholeThoughOthersAreSavedAndRestoredMeanwhile)
 {
     const auto plugin = load (Interface::vst2);
     plugin->setState (plugin->getState());
