@@ -1,5 +1,6 @@
 #include "core/DocumentChecks.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -62,15 +63,23 @@ size_t skipOpeningTag (Text text, size_t position, bool& closesItself)
                 return text.size();
         }
 
+        // A space that this does not know ends the value's chance of a quote, which can only count more levels.
         if (c == '=')
             afterEquals = true;
-        else if (! juce::CharacterFunctions::isWhitespace (c))
+        else if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
             afterEquals = false;
     }
 
     return text.size();
 }
 
+bool containsIgnoringCase (Text text, Text word)
+{
+    const auto same = [] (char a, char b) { return (a >= 'A' && a <= 'Z' ? (char) (a - 'A' + 'a') : a) == b; };
+    return std::search (text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
+}
+
+/** How deep the elements go. A declaration of entities counts as too deep. */
 int findNesting (Text text)
 {
     int depth = 0, deepest = 0;
@@ -84,7 +93,14 @@ int findNesting (Text text)
         else if (startsWithAt (text, position, "<?"))
             position = skipPast (text, position, "?>");
         else if (startsWithAt (text, position, "<!"))
-            position = skipDeclaration (text, position);
+        {
+            const auto end = skipDeclaration (text, position);
+
+            if (containsIgnoringCase (text.substr (position, end - position), "<!entity"))
+                return maxNesting + 1;
+
+            position = end;
+        }
         else if (startsWithAt (text, position, "</"))
         {
             // A surplus closing tag ends the parse, so it gives nothing back to count on.
@@ -117,8 +133,7 @@ bool isRegularFileOfAtMost (const juce::File& file, juce::int64 maxBytes)
 
 bool isSafeXml (const juce::String& text)
 {
-    const auto declaresEntities = text.containsIgnoreCase ("<!DOCTYPE") && text.containsIgnoreCase ("<!ENTITY");
-    return ! declaresEntities && findNesting (viewOf (text)) <= maxNesting;
+    return findNesting (viewOf (text)) <= maxNesting;
 }
 
 bool isSafeJson (const juce::String& text)
