@@ -6,6 +6,7 @@
 #include "frame/Product.h"
 #include "frame/views/VRNXFrameGUI.h"
 #include "ui/OpenQuestion.h"
+#include "ui/Screens.h"
 
 namespace vrnx
 {
@@ -225,9 +226,17 @@ void VRNXFrame::releaseResources()
         product->releaseResources();
 }
 
+bool VRNXFrame::hasEditor() const
+{
+    // Hosts ask on any thread, and only the message thread may look at the screens.
+    const BorrowedMessageThread messageThread;
+    return ! messageThread.wasGained() || Screens::areAvailable();
+}
+
 juce::AudioProcessorEditor* VRNXFrame::createEditor()
 {
-    return product != nullptr ? new VRNXFrameGUI (*this) : nullptr;
+    // Without a screen the editor could never be shown, and JUCE's own calls inside it would read one that is not there.
+    return product != nullptr && Screens::areAvailable() ? new VRNXFrameGUI (*this) : nullptr;
 }
 
 juce::PopupMenu VRNXFrame::getMenuForIndex (int, const juce::String& category)

@@ -95,7 +95,11 @@ public:
     const juce::String getName() const override;
     void prepareToPlay (double sampleRate, int blockSize) override;
     void releaseResources() override;
+
+    /** Only where there is a screen to show it on. */
+    bool hasEditor() const override;
     juce::AudioProcessorEditor* createEditor() override;
+
     int getNumPrograms() override { return 1; }
     const juce::String getProgramName (int) override { return getName(); }
 

@@ -1,5 +1,7 @@
+#include "frame/views/VRNXFrameGUI.h"
 #include "support/AudioFiles.h"
 #include "support/Messages.h"
+#include "support/NoScreens.h"
 #include "support/QuenzaInstance.h"
 #include "support/Scratch.h"
 
@@ -140,6 +142,18 @@ TEST (InstanceThreads, AnInstanceIsMadeAndClosedOnlyWhileItsThreadHoldsTheMessag
 
     EXPECT_EQ (closing.wait_for (longerThanARestoreWaits), std::future_status::timeout);
     EXPECT_TRUE (runUntil ([&] { return closing.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
+}
+
+TEST_F (TheProduct, WithoutAScreenItOffersNoEditorButItsEditorNeedsNone)
+{
+    const NoScreens noScreens;
+    EXPECT_FALSE (frame->hasEditor());
+    EXPECT_EQ (frame->createEditorIfNeeded(), nullptr);
+
+    // One that is made all the same is built, laid out and painted.
+    VRNXFrameGUI editor (*frame);
+    editor.setSize (400, 300);
+    EXPECT_TRUE (editor.createComponentSnapshot (editor.getLocalBounds()).isValid());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "instrument/views/VindleLoopGUI.h"
 
+#include "ui/Screens.h"
+
 namespace vrnx
 {
 
@@ -27,10 +29,13 @@ VindleLoopGUI::~VindleLoopGUI()
 
 double VindleLoopGUI::computeMaxZoom() const
 {
-    if (part == nullptr || getParentWidth() <= 0)
+    // Until it is inside the editor, which happens after its construction, it has no parent.
+    const auto viewWidth = Screens::getParentWidth (*this);
+
+    if (part == nullptr || viewWidth <= 0)
         return 1.0;
 
-    return juce::jmax (1.0, part->getLengthInSamples() / getParentWidth() * maxPixelsPerSample);
+    return juce::jmax (1.0, part->getLengthInSamples() / viewWidth * maxPixelsPerSample);
 }
 
 void VindleLoopGUI::resized()
