@@ -2,7 +2,6 @@
 
 #include "core/XmlAble.h"
 #include "core/XmlDocuments.h"
-#include "presets/Preset.h"
 
 namespace vrnx
 {
@@ -11,39 +10,72 @@ namespace
 {
 using Entries = std::vector<PresetFolder::Entry>;
 
-juce::Array<juce::File> listByName (const juce::File& folder)
+std::vector<FileFacts::Entry> listByName (const juce::File& folder)
 {
-    auto files = folder.findChildFiles (juce::File::findFilesAndDirectories, false);
+    auto entries = FileFacts::list (folder);
 
     // Only some file systems give their entries in an order that a user could follow.
-    std::sort (files.begin(), files.end(),
-               [] (const auto& a, const auto& b) { return a.getFileName().compareIgnoreCase (b.getFileName()) < 0; });
-    return files;
-}
-
-Entries readEntries (const juce::File& folder, const juce::String& typeName)
-{
-    Entries entries;
-
-    for (const auto& file : listByName (folder))
-    {
-        if (file.isDirectory())
-        {
-            if (auto content = readEntries (file, typeName); ! content.empty())
-                entries.push_back ({ file, file.getFileName(), std::move (content) });
-        }
-        else if (file.hasFileExtension (".xml"))
-        {
-            if (const auto heading = PresetFolder::readHeading (file, typeName))
-            {
-                const auto name = heading->getStringAttribute (Preset::nameAttribute);
-                entries.push_back ({ file, name.isNotEmpty() ? name : file.getFileNameWithoutExtension(), {} });
-            }
-        }
-    }
-
+    std::sort (entries.begin(), entries.end(),
+               [] (const auto& a, const auto& b) { return a.name.compareIgnoreCase (b.name) < 0; });
     return entries;
 }
+
+/** The folder's path is whole already, and the name one that the folder holds: juce::File::getChildFile would take
+    them apart again, which costs more than all the rest of reading a large folder. */
+juce::File inside (const juce::String& folderPath, const juce::String& name)
+{
+    return juce::File::createFileWithoutCheckingPath (folderPath + name);
+}
+
+/** Reads a folder and, depth first, its sub-folders. */
+class FolderReader
+{
+public:
+    FolderReader (const PresetFolder::Namer& namerToUse, PresetFolder::Visits& visitsToUse)
+        : namer (namerToUse),
+          visits (visitsToUse)
+    {
+    }
+
+    Entries read (const juce::File& folder)
+    {
+        const auto children = listByName (folder);
+        const auto path = juce::File::addTrailingSeparator (folder.getFullPathName());
+        std::vector<std::optional<PresetFolder::Entry>> found (children.size());
+
+        // Links go last: one to a folder beside it, which is read in its own place, then adds nothing.
+        for (const auto linkedOnes : { false, true })
+            for (size_t i = 0; i < children.size(); ++i)
+                if (children[i].facts.isLink == linkedOnes)
+                    found[i] = readChild (inside (path, children[i].name), children[i].facts);
+
+        Entries entries;
+
+        for (auto& entry : found)
+            if (entry.has_value())
+                entries.push_back (std::move (*entry));
+
+        return entries;
+    }
+
+private:
+    std::optional<PresetFolder::Entry> readChild (const juce::File& child, const FileFacts& facts)
+    {
+        if (facts.isFolder() && visits.enter (facts))
+            if (auto content = read (child); ! content.empty())
+                return PresetFolder::Entry { child, child.getFileName(), std::move (content) };
+
+        // Anything else, such as a pipe, could keep a reader waiting for ever.
+        if (facts.isFile() && child.hasFileExtension (".xml"))
+            if (auto name = namer (child, facts))
+                return PresetFolder::Entry { child, *name, {} };
+
+        return {};
+    }
+
+    const PresetFolder::Namer& namer;
+    PresetFolder::Visits& visits;
+};
 
 void addPaths (const Entries& entries, juce::StringArray& paths)
 {
@@ -57,9 +89,29 @@ void addPaths (const Entries& entries, juce::StringArray& paths)
 }
 } // namespace
 
-PresetFolder::PresetFolder (const juce::File& folder, const juce::String& typeName)
-    : entries (readEntries (folder, typeName))
+void PresetFolder::Visits::excludeHoldersOf (const juce::File& folder)
 {
+    for (auto holder = folder; holder.getParentDirectory() != holder;)
+    {
+        holder = holder.getParentDirectory();
+
+        if (const auto facts = FileFacts::of (holder); facts.isFolder())
+            visited.insert (facts.identity);
+    }
+}
+
+PresetFolder::PresetFolder (const juce::File& folder, PresetHeadings& headings, Visits& visits)
+    : PresetFolder (
+        folder, [&] (const juce::File& file, const FileFacts& facts) { return headings.getName (file, facts); }, visits)
+{
+}
+
+PresetFolder::PresetFolder (const juce::File& folder, const Namer& namer, Visits& visits)
+{
+    visits.excludeHoldersOf (folder);
+
+    if (const auto facts = FileFacts::of (folder); facts.isFolder() && visits.enter (facts))
+        entries = FolderReader (namer, visits).read (folder);
 }
 
 juce::StringArray PresetFolder::getPaths() const

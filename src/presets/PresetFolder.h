@@ -1,11 +1,17 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "presets/PresetHeadings.h"
+
+#include <functional>
+#include <set>
 
 namespace vrnx
 {
 
-/** What a folder and its sub-folders held, when it was read, of the preset files of one type. */
+/** What a folder and its sub-folders held, when it was read, of the preset files of one type.
+
+    Only regular files are read, and each real folder at most once, whatever links lead to it.
+*/
 class PresetFolder
 {
 public:
@@ -19,7 +25,28 @@ public:
         bool isFolder() const { return ! content.empty(); }
     };
 
-    PresetFolder (const juce::File& folder, const juce::String& typeName);
+    /** The real folders that a reading of several folders has met, so that it reads none of them twice. */
+    class Visits
+    {
+    public:
+        /** Notes that the folder is read. False if it has been already, or holds one that is being read. */
+        bool enter (const FileFacts& folder) { return visited.insert (folder.identity).second; }
+
+        /** A link up to one of them would lead back in. */
+        void excludeHoldersOf (const juce::File& folder);
+
+    private:
+        std::set<FileFacts::Identity> visited;
+    };
+
+    /** The name under which to list a regular "*.xml" file, or nothing to leave it out. */
+    using Namer = std::function<std::optional<juce::String> (const juce::File&, const FileFacts&)>;
+
+    /** The presets of the headings' type. */
+    PresetFolder (const juce::File& folder, PresetHeadings&, Visits&);
+
+    /** The files that the namer names. */
+    PresetFolder (const juce::File& folder, const Namer&, Visits&);
 
     /** In the order of their file names. */
     const std::vector<Entry>& getEntries() const { return entries; }

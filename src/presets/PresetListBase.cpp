@@ -190,10 +190,19 @@ std::unique_ptr<Preset> PresetListBase::openPresetFile()
 }
 
 //==============================================================================
+std::pair<PresetFolder, PresetFolder> PresetListBase::readFolders() const
+{
+    // One set of visits for both, so that a link from one into the other adds nothing either.
+    PresetFolder::Visits visits;
+    PresetFolder user (getUserFolder(), headings, visits);
+    return { std::move (user), PresetFolder (getFactoryFolder(), headings, visits) };
+}
+
 juce::StringArray PresetListBase::getPresetFiles() const
 {
-    auto files = PresetFolder (getUserFolder(), typeName).getPaths();
-    files.addArray (PresetFolder (getFactoryFolder(), typeName).getPaths());
+    const auto [user, factory] = readFolders();
+    auto files = user.getPaths();
+    files.addArray (factory.getPaths());
     return files;
 }
 
@@ -240,8 +249,9 @@ juce::PopupMenu PresetListBase::createFolderMenu (const std::vector<PresetFolder
 
 void PresetListBase::fillPresetMenu (juce::PopupMenu& menu, juce::StringArray& files, juce::SparseSet<int>& ids)
 {
-    const auto user = createFolderMenu (PresetFolder (getUserFolder(), typeName).getEntries(), files);
-    const auto factory = createFolderMenu (PresetFolder (getFactoryFolder(), typeName).getEntries(), files);
+    const auto [userFolder, factoryFolder] = readFolders();
+    const auto user = createFolderMenu (userFolder.getEntries(), files);
+    const auto factory = createFolderMenu (factoryFolder.getEntries(), files);
 
     menu.addSubMenu ("factory", factory, true, createMenuIcon ("logo"));
     menu.addSubMenu ("user", user, true, createMenuIcon ("user"));
@@ -376,16 +386,18 @@ bool PresetListBase::hasDefaultPreset() const
 
 juce::File PresetListBase::findDefaultPresetFile() const
 {
-    juce::Array<juce::File> files;
+    const auto anyFile = [] (const juce::File& file, const FileFacts&) { return std::optional (file.getFileName()); };
+    PresetFolder::Visits visits;
+    juce::StringArray files;
 
     for (const auto& folder : { getUserFolder(), getFactoryFolder() })
-        folder.findChildFiles (files, juce::File::findFiles, true, presetPattern);
+        files.addArray (PresetFolder (folder, anyFile, visits).getPaths());
 
     for (const auto& candidate : { getUserDefaultFile(), getFactoryDefaultFile() })
-        if (files.contains (candidate))
+        if (files.contains (candidate.getFullPathName()))
             return candidate;
 
-    return files.getFirst();
+    return juce::File (files[0]);
 }
 
 std::unique_ptr<Preset> PresetListBase::loadDefaultPreset()

@@ -83,7 +83,7 @@ public:
     juce::File chooseFileToOpen() const;
 
     //==============================================================================
-    /** The full paths, the user's first. Every call reads the folders again. */
+    /** The full paths, the user's first. Every call reads the folders again, but only new or changed files in them. */
     juce::StringArray getPresetFiles() const;
 
     /** Stepping does not wrap around: at an end, or from a file outside the folders, these give juce::File(). */
@@ -170,6 +170,7 @@ private:
     std::unique_ptr<Preset> captureState();
     Comparison compareWithCurrentFile();
     juce::File getInitFile() const;
+    std::pair<PresetFolder, PresetFolder> readFolders() const;
     juce::File getNeighbourFile (int distance) const;
     juce::PopupMenu createFolderMenu (const std::vector<PresetFolder::Entry>&, juce::StringArray& files);
     const juce::XmlElement* findOwnElement (const juce::XmlElement& first) const;
@@ -182,6 +183,8 @@ private:
 
     /** Atomic, since the history's messages arrive while a host's thread may be restoring the list. */
     std::atomic<Comparison> comparison { Comparison::pending };
+
+    mutable PresetHeadings headings { typeName };
 
     PresetSource* source = nullptr;
     juce::Array<PresetListListener*> listeners;

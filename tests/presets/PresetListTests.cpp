@@ -3,6 +3,10 @@
 #include "support/ScriptedUser.h"
 #include "support/TestProduct.h"
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace vrnx::test
 {
 namespace
@@ -76,6 +80,57 @@ TEST_F (PresetLists, SteppingGoesFromTheUsersFilesToTheFactorysAndStopsAtTheEnds
 
     save (Scratch::file ("elsewhere"), 4.0);
     EXPECT_FALSE (presets.hasNextPreset() || presets.hasPreviousPreset());
+}
+
+#if ! JUCE_WINDOWS
+TEST_F (PresetLists, AFolderThatLoopsOrHoldsAPipeOpensAtOnceAndListsEachPresetOnce)
+{
+    save (factoryFile ("init"), 1.0);
+    save (userFile ("a"), 2.0);
+    save (userFile ("sub/b"), 3.0);
+
+    const auto link = [] (const juce::File& file, const juce::String& target)
+    { ASSERT_TRUE (juce::File::createSymbolicLink (file, target, false)) << file.getFullPathName(); };
+
+    link (userFile ("again"), ".");
+    link (userFile ("sub/up"), "..");
+    link (userFile ("sub/top"), presets.getUserFolder().getParentDirectory().getFullPathName());
+    link (userFile ("beside"), "sub");
+    link (factoryFile ("theirs"), presets.getUserFolder().getFullPathName());
+
+    // Opening it would wait until something wrote into it.
+    ASSERT_EQ (mkfifo (userFile ("pipe.xml").getFullPathName().toRawUTF8(), 0600), 0);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    presets.showPresetMenu (nullptr);
+    const auto files = presets.getPresetFiles();
+    presets.findDefaultPresetFile();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 1000.0);
+
+    EXPECT_EQ (user.getMenuTexts(), "factory, factory/init, user, user/a, user/sub, user/sub/b");
+    EXPECT_EQ (files.joinIntoString ("\n"),
+               juce::StringArray (userFile ("a.xml").getFullPathName(), userFile ("sub/b.xml").getFullPathName(),
+                                  factoryFile ("init.xml").getFullPathName())
+                   .joinIntoString ("\n"));
+}
+#endif
+
+TEST_F (PresetLists, TheMenuShowsWhatAnotherInstanceHasSavedOrChangedSinceItLastOpened)
+{
+    save (userFile ("mine"), 1.0);
+    presets.showPresetMenu (nullptr);
+
+    TestInstance other;
+    other.product.level.setValue (2.0);
+    other.presets.savePresetFile (userFile ("theirs"));
+    write (userFile ("mine.xml"), "<preset type='Tester' name='renamed'/>");
+
+    presets.showPresetMenu (nullptr);
+    EXPECT_EQ (user.getMenuTexts(), "factory, user, user/renamed, user/theirs");
+
+    user.menuChoice = "user/theirs";
+    presets.showPresetMenu (&history);
+    EXPECT_EQ (product.level.getValue(), 2.0);
 }
 
 TEST_F (PresetLists, TheInitPresetIsCurrentAtFirstButIsNotApplied)

@@ -29,7 +29,14 @@ Scratch::Scratch()
 
 Scratch::~Scratch()
 {
-    root.setReadOnly (false, true);
+    // Not through links, which a test may have pointed back up, and not at whatever they point to.
+    root.setReadOnly (false);
+
+    for (const auto& entry :
+         root.findChildFiles (juce::File::findFilesAndDirectories, true, "*", juce::File::FollowSymlinks::no))
+        if (! entry.isSymbolicLink())
+            entry.setReadOnly (false);
+
     root.deleteRecursively();
 }
 
