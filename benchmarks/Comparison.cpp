@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace vrnx::test
 {
@@ -20,6 +21,20 @@ double secondsFor (const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+double threadSecondsFor (const std::function<void()>& work)
+{
+    const auto now = []
+    {
+        timespec time {};
+        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
+        return (double) time.tv_sec + (double) time.tv_nsec * 1.0e-9;
+    };
+
+    const auto start = now();
+    work();
+    return now() - start;
 }
 
 void compare (benchmark::State& state, double mark, const Trial& subject, const Trial& reference)

@@ -12,6 +12,9 @@ using Trial = std::function<double()>;
 
 double secondsFor (const std::function<void()>& work);
 
+/** The processor time that this thread spends on the work, without the waits in between, as while messages arrive. */
+double threadSecondsFor (const std::function<void()>& work);
+
 /** Reports the subject's time, its "ratio" to the reference's, and the "mark" that the ratio should stay below.
 
     The two run in turns and their medians are compared, so that whatever else the machine does weighs on both alike.

@@ -206,12 +206,14 @@ juce::StringArray PresetListBase::getPresetFiles() const
     return files;
 }
 
-juce::File PresetListBase::getNeighbourFile (int distance) const
+PresetListBase::Neighbours PresetListBase::getNeighbours() const
 {
     const auto files = getPresetFiles();
     const auto position = files.indexOf (getCurrentFile().getFullPathName());
 
-    return position >= 0 ? juce::File (files[position + distance]) : juce::File();
+    // Outside the list, juce::StringArray gives an empty text, which makes juce::File().
+    return position >= 0 ? Neighbours { juce::File (files[position - 1]), juce::File (files[position + 1]) }
+                         : Neighbours {};
 }
 
 const juce::XmlElement* PresetListBase::loadPresetAtIndex (int index)

@@ -86,9 +86,19 @@ public:
     /** The full paths, the user's first. Every call reads the folders again, but only new or changed files in them. */
     juce::StringArray getPresetFiles() const;
 
-    /** Stepping does not wrap around: at an end, or from a file outside the folders, these give juce::File(). */
-    juce::File getNextPresetFile() const { return getNeighbourFile (1); }
-    juce::File getPreviousPresetFile() const { return getNeighbourFile (-1); }
+    /** The files before and after the current one, from one reading of the folders.
+
+        Stepping does not wrap around: at an end, or from a file outside the folders, they are juce::File().
+    */
+    struct Neighbours
+    {
+        juce::File previous, next;
+    };
+
+    Neighbours getNeighbours() const;
+
+    juce::File getNextPresetFile() const { return getNeighbours().next; }
+    juce::File getPreviousPresetFile() const { return getNeighbours().previous; }
     bool hasNextPreset() const { return getNextPresetFile() != juce::File(); }
     bool hasPreviousPreset() const { return getPreviousPresetFile() != juce::File(); }
     void loadNextPreset (juce::UndoManager* undo) { loadPreset (createPreset (getNextPresetFile()), undo); }
@@ -171,7 +181,6 @@ private:
     Comparison compareWithCurrentFile();
     juce::File getInitFile() const;
     std::pair<PresetFolder, PresetFolder> readFolders() const;
-    juce::File getNeighbourFile (int distance) const;
     juce::PopupMenu createFolderMenu (const std::vector<PresetFolder::Entry>&, juce::StringArray& files);
     const juce::XmlElement* findOwnElement (const juce::XmlElement& first) const;
 

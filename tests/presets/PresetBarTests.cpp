@@ -84,6 +84,19 @@ TEST_F (PresetBar, ItShowsWhereTheListEndsAndWhetherThePresetWasEdited)
     EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
 }
 
+TEST_F (PresetBar, TheArrowsTakeUpWhatAnotherInstanceHasSavedOnceTheMenuHasOpened)
+{
+    press (bar, "right");
+    EXPECT_FALSE (findButton (bar, "right").isEnabled());
+
+    TestInstance other;
+    other.product.savePreset ("third");
+    press (bar, "second");
+
+    EXPECT_EQ (user.getMenuTexts(), "factory, user, user/first, user/second, user/third");
+    EXPECT_TRUE (findButton (bar, "right").isEnabled());
+}
+
 TEST_F (PresetBar, OpeningRecordsNothingForAForeignFileOrAClosedEditor)
 {
     user.fileChoice = Scratch::file ("foreign.xml");

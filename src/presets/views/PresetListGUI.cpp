@@ -66,12 +66,24 @@ void PresetListGUI::refresh()
     if (list == nullptr)
         return;
 
-    // A host's restore may be replacing the list's preset meanwhile, on another thread.
+    // A host's restore may be replacing the list's preset meanwhile, on another thread. Most messages come from edits,
+    // which change only whether the state still is the preset's. The neighbours, for which the folders have to be
+    // read, move only with the current file.
     const juce::ScopedLock guard (LockSource::findLockFor (this));
-    nextButton.setEnabledLook (list->hasNextPreset());
-    previousButton.setEnabledLook (list->hasPreviousPreset());
+
+    if (list->getCurrentFile() != neighboursOf)
+        refreshArrows();
+
     nameButton.setButtonText (list->getCurrentPresetName());
     nameButton.setAlpha (list->isCurrentPresetUnchanged() ? 1.0f : changedAlpha);
+}
+
+void PresetListGUI::refreshArrows()
+{
+    const auto neighbours = list->getNeighbours();
+    nextButton.setEnabledLook (neighbours.next != juce::File());
+    previousButton.setEnabledLook (neighbours.previous != juce::File());
+    neighboursOf = list->getCurrentFile();
 }
 
 void PresetListGUI::paint (juce::Graphics& g)
@@ -117,7 +129,17 @@ void PresetListGUI::buttonClicked (juce::Button* button)
     else if (button == &previousButton)
         list->loadPreviousPreset (beginPresetChange());
     else if (button == &nameButton)
-        list->showPresetMenu (beginPresetChange());
+        showPresetMenu();
+}
+
+void PresetListGUI::showPresetMenu()
+{
+    const SafePointer<Component> self (this);
+    list->showPresetMenu (beginPresetChange());
+
+    // The menu has shown the folders as they are now, which other instances may have added to.
+    if (self != nullptr && list != nullptr)
+        refreshArrows();
 }
 
 void PresetListGUI::openFile()
