@@ -26,6 +26,12 @@ kept.memory = std::move (block); kept.time = juce::Time::getApproximateMilliseco
 vrnx_mend("*data = (void*) chunkMemory.getData();" "*data = (void*) kept.memory.getData();")
 vrnx_mend("return (int32) chunkMemory.getSize();" "return (int32) kept.memory.getSize();")
 
+# A host that closed the editor while a value box was open, which is modal, had it kept for later on the window that the
+# host had destroyed; the host died when the next editor opened. The box closes with the editor, and so does any dialog.
+vrnx_mend("if (auto* modalComponent = Component::getCurrentlyModalComponent())"
+          "while (auto* modalComponent = Component::getCurrentlyModalComponent())")
+vrnx_mend("if (canDeleteLaterIfModal)" "if (canDeleteLaterIfModal && modalComponent->isCurrentlyModal (false))")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)

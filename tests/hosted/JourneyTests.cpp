@@ -18,9 +18,10 @@ constexpr int left = 1, right = 3, wheelUp = 4;
 const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
     timeSlider { 400, 573 }, resizeCorner { 796, 596 };
 
+const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 };
 const juce::Point<int> markerHandle { 208, 562 };
 const juce::Point<int> timeBar { 60, 573 };
-constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E";
+constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E", backgroundColour = "#292828";
 
 /** Runs a shell command, and returns what it printed. */
 juce::String run (const juce::String& command)
@@ -212,6 +213,37 @@ TEST_P (WithARealMouse, TwoEditorsWorkSideBySideAndKeepTheirSizes)
     ASSERT_TRUE (atSecond.achieves (atSecond.click (powerButton), [&] { return atSecond.isBypassed(); }));
     EXPECT_EQ (atSecond.getSize(), "800x600");
     EXPECT_EQ (Musician (*first).getSize(), "500x400");
+}
+
+TEST_P (WithARealMouse, AnEditorClosedWithItsValueBoxOpenOpensAgain)
+{
+    const auto plugin = load();
+    plugin->prepare (sampleRate, blockSize);
+
+    {
+        Musician user (*plugin);
+        ASSERT_TRUE (
+            user.achieves (user.click (timeSlider, left, 2), [&] { return user.sees (textFieldColour, timeBar); }));
+    }
+
+    Musician user (*plugin);
+    ASSERT_TRUE (user.achieves (user.click (powerButton), [&] { return user.isBypassed(); }));
+}
+
+// The box is opened after a click on a button, to which JUCE gives the keyboard back when the window regains the focus.
+TEST_P (WithARealMouse, TypedValuesReachTheBoxThatIsOpen)
+{
+    const auto plugin = load();
+    Musician user (*plugin);
+
+    ASSERT_TRUE (
+        user.achieves (user.click (settingsButton), [&] { return ! user.sees (backgroundColour, settingsRow); }));
+    ASSERT_TRUE (
+        user.achieves (user.click (settingsButton), [&] { return user.sees (backgroundColour, settingsRow); }));
+    ASSERT_TRUE (
+        user.achieves (user.click (timeSlider, left, 2), [&] { return user.sees (textFieldColour, timeBar); }));
+    ASSERT_TRUE (
+        user.achieves ("xdotool key 0 period 3 Return", [&] { return std::abs (user.getTime() - 0.3) < 1e-6; }));
 }
 
 } // namespace

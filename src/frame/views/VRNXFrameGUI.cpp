@@ -59,6 +59,7 @@ VRNXFrameGUI::VRNXFrameGUI (VRNXFrame& owner)
 VRNXFrameGUI::~VRNXFrameGUI()
 {
     OpenQuestion::dismissAll();
+    closeWhatIsOpen (*this);
     openGL.reset();
     frame.removeChangeListener (this);
     removeMouseListener (this);
@@ -72,6 +73,23 @@ VRNXFrameGUI::~VRNXFrameGUI()
     content.reset();
     toolbar.reset();
     statusBar.reset();
+}
+
+void VRNXFrameGUI::closeWhatIsOpen (juce::Component& component)
+{
+    // An open value box is modal and holds the keyboard, and the settings panel outlives the editor. Left as they are,
+    // they would have JUCE ask the window that the host has just destroyed about its state when an editor next opens.
+    for (auto* child : component.getChildren())
+        closeWhatIsOpen (*child);
+
+    if (auto* label = dynamic_cast<juce::Label*> (&component))
+        label->hideEditor (true);
+
+    if (component.isCurrentlyModal (false))
+        component.exitModalState (0);
+
+    if (&component == this && hasKeyboardFocus (true))
+        giveAwayKeyboardFocus();
 }
 
 void VRNXFrameGUI::refresh()

@@ -63,6 +63,7 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { refresh(); }
     void refresh();
+    void closeWhatIsOpen (juce::Component&);
     void createMissingParts();
     void fitToContent();
     int getToolbarHeight (int width) const;

@@ -239,6 +239,19 @@ void ParameterSlider::focusGained (FocusChangeType cause)
         Label::focusGained (cause);
 }
 
+bool ParameterSlider::keyPressed (const juce::KeyPress& key)
+{
+    // While its box is open the slider is modal, so JUCE sends it the keys that would go to a component outside it.
+    // That happens when a window that gets the focus back hands it to the component that had it before the last click.
+    if (auto* textEditor = getCurrentTextEditor())
+    {
+        textEditor->grabKeyboardFocus();
+        return textEditor->keyPressed (key);
+    }
+
+    return Label::keyPressed (key);
+}
+
 void ParameterSlider::mouseEnter (const juce::MouseEvent&)
 {
     refresh();
