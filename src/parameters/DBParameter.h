@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameters/SimpleParameter.h"
+#include "parameters/TypedNumber.h"
 
 namespace vrnx
 {
@@ -16,7 +17,10 @@ public:
     void setGain (double linear) { setValue (20.0 * std::log10 (linear)); }
 
     juce::String valueToText (const Parameter*) const override;
-    double getValueForText (const Parameter*, const juce::String& text) const override { return text.getDoubleValue(); }
+    double getValueForText (const Parameter* parameter, const juce::String& text) const override
+    {
+        return readTypedNumber (text, "db").value_or (parameter->getValue());
+    }
 
 protected:
     void updateCurrentValue (double newValue) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameters/SimpleParameter.h"
+#include "parameters/TypedNumber.h"
 
 namespace vrnx
 {
@@ -24,9 +25,10 @@ public:
         return juce::String (parameter->getValue() * 100.0, 2) + "%";
     }
 
-    double getValueForText (const Parameter*, const juce::String& text) const override
+    double getValueForText (const Parameter* parameter, const juce::String& text) const override
     {
-        return text.removeCharacters ("%").getDoubleValue() / 100.0;
+        const auto percent = readTypedNumber (text.removeCharacters ("%"));
+        return percent.has_value() ? *percent / 100.0 : parameter->getValue();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "parameters/SimpleParameter.h"
 
+#include "parameters/TypedNumber.h"
+
 #include "core/Backwards.h"
 #include "core/XmlDocuments.h"
 
@@ -51,7 +53,7 @@ juce::String SimpleParameter::getIconName() const
 double SimpleParameter::getValueForText (const Parameter* parameter, const juce::String& text) const
 {
     if (getNumOptions() == 0)
-        return text.getDoubleValue();
+        return readTypedNumber (text).value_or (parameter->getValue());
 
     for (const auto* option : backwards (getOptions()))
         if (option->getName().equalsIgnoreCase (text))

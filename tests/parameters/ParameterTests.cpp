@@ -3,6 +3,7 @@
 #include "parameters/DeZipper.h"
 #include "parameters/OnOffParameter.h"
 #include "parameters/ParameterList.h"
+#include "parameters/PercentageParameter.h"
 #include "support/Messages.h"
 #include "support/ScriptedUser.h"
 
@@ -209,6 +210,28 @@ TEST_F (Parameters, EachTypeShowsAndReadsItsOwnText)
     toggle.setValue (0.3);
     EXPECT_EQ (toggle.getValueText(), "on");
     EXPECT_EQ (toggle.getValueForText (&toggle, "maybe"), 0.3);
+}
+
+TEST_F (Parameters, TypedTextThatIsNotWhollyANumberKeepsTheValue)
+{
+    SimpleParameter plain ("plain", -100.0, 100.0, 0.3);
+    PercentageParameter percentage ("percentage", 0.3, 0.0, 1.0);
+    DBParameter level ("level", -60.0, 12.0, 0.3);
+
+    for (const auto* text : { "0,5", "250 ms", "", " ", "abc", "-", ".", "1.2.3", "inf", "nan", "1e999", "0x10" })
+        for (Parameter* parameter : std::initializer_list<Parameter*> { &plain, &percentage, &level })
+            EXPECT_EQ (parameter->getTextReader()->getValueForText (parameter, text), 0.3)
+                << parameter->getName() << " read " << juce::String (text).quoted();
+
+    for (const auto& [text, value] : { std::pair { " 0.25 ", 0.25 }, { "-5", -5.0 }, { "1e-1", 0.1 }, { "+.5", 0.5 } })
+    {
+        EXPECT_EQ (plain.getValueForText (&plain, text), value) << text;
+        EXPECT_EQ (level.getValueForText (&level, text), value) << text;
+    }
+
+    EXPECT_EQ (percentage.getValueForText (&percentage, "25 %"), 0.25);
+    EXPECT_EQ (level.getValueForText (&level, "-6.00db"), -6.0);
+    EXPECT_EQ (level.getValueForText (&level, "db"), 0.3);
 }
 
 TEST_F (Parameters, AChosenOptionSetsTheValueUnlessItsListenerStepsIn)

@@ -1,6 +1,7 @@
 #include "engine/dsp/BiquadParameters.h"
 
 #include "engine/dsp/BiquadPeakEQCoeffs.h"
+#include "parameters/TypedNumber.h"
 
 namespace vrnx
 {
@@ -76,7 +77,8 @@ juce::String BiquadGainParameter::getValueText() const
 
 double BiquadGainParameter::getValueForText (const Parameter*, const juce::String& text) const
 {
-    return text.getDoubleValue() / owner.getMaxGainDB();
+    const auto gainDB = readTypedNumber (text, "db");
+    return gainDB.has_value() ? *gainDB / owner.getMaxGainDB() : getValue();
 }
 
 BiquadFrequencyParameter::BiquadFrequencyParameter (BiquadPeakEQCoeffs& band)
@@ -133,7 +135,8 @@ juce::String BiquadFrequencyParameter::getValueText() const
 
 double BiquadFrequencyParameter::getValueForText (const Parameter*, const juce::String& text) const
 {
-    return getValueForFrequency (text.getDoubleValue());
+    const auto frequency = readTypedNumber (text, "hz");
+    return frequency.has_value() ? getValueForFrequency (*frequency) : getValue();
 }
 
 void BiquadFrequencyParameter::setUpSlider (juce::Slider& slider)
@@ -211,8 +214,8 @@ juce::String BiquadWidthParameter::getName() const
 
 double BiquadWidthParameter::getValueForText (const Parameter*, const juce::String& text) const
 {
-    const auto q = text.getDoubleValue();
-    return std::isnan (q) ? getValue() : std::log (juce::jlimit (lowestQ, highestQ, q)) / std::log (widthBase);
+    const auto q = readTypedNumber (text);
+    return ! q.has_value() ? getValue() : std::log (juce::jlimit (lowestQ, highestQ, *q)) / std::log (widthBase);
 }
 
 } // namespace vrnx

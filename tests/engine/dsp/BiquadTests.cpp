@@ -36,6 +36,23 @@ std::complex<double> prototype (BandType shape, double decibels, double q, doubl
     return {};
 }
 
+TEST (Biquad, TypedTextThatIsNotANumberKeepsEachSetting)
+{
+    BiquadPeakEQCoeffs band (BandType::peak);
+    type (band.frequencyParameter, "2000");
+    type (band.gainParameter, "-9");
+    type (band.widthParameter, "2");
+
+    for (auto* parameter : std::initializer_list<SimpleParameter*> { &band.frequencyParameter, &band.gainParameter,
+                                                                     &band.widthParameter })
+    {
+        const auto before = parameter->getValue();
+
+        for (const auto* text : { "0,5", "2 q", "", "wide" })
+            EXPECT_EQ (parameter->getValueForText (parameter, text), before) << juce::String (text).quoted();
+    }
+}
+
 TEST (Biquad, EveryTypeHasTheGainAndPhaseOfItsAnaloguePrototype)
 {
     for (int number = 0; number < 7; ++number)
