@@ -320,8 +320,10 @@ Preset* PresetListBase::savePresetAs()
     getUserFolder().createDirectory();
 
     const juce::WeakReference<PresetListBase> self (this);
-    const auto hasFile = currentPreset != nullptr && currentPreset->getFile().existsAsFile();
-    const auto target = chooseFileToSave (hasFile ? currentPreset->getFile() : getUserFolder());
+    // The factory's folder is not the user's to write, even where the system would let them.
+    const auto current = currentPreset != nullptr ? currentPreset->getFile() : juce::File();
+    const auto startsAtCurrent = current.existsAsFile() && ! current.isAChildOf (getFactoryFolder());
+    const auto target = chooseFileToSave (startsAtCurrent ? current : getUserFolder());
 
     return self != nullptr ? savePresetFile (target) : nullptr;
 }

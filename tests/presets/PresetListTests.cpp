@@ -213,6 +213,17 @@ TEST_F (PresetLists, SavingWarnsAboutTheFileThatIsReallyWritten)
     EXPECT_TRUE (userFile ("mine.xml").loadFileAsString().contains ("newer"));
 }
 
+TEST_F (PresetLists, SavingAFactoryPresetStartsInTheUserFolder)
+{
+    save (factoryFile ("init"), 1.0);
+    presets.savePresetAs();
+    EXPECT_EQ (user.fileQuestion.start, presets.getUserFolder());
+
+    save (factoryFile ("deeper/bass"), 1.0);
+    presets.savePresetAs();
+    EXPECT_EQ (user.fileQuestion.start, presets.getUserFolder());
+}
+
 TEST_F (PresetLists, AFailedSaveIsReportedAndKeepsTheCurrentPreset)
 {
     const auto file = save (userFile ("mine"), 1.0);
