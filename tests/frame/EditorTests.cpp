@@ -74,6 +74,23 @@ TEST_F (EditorWindow, ItFollowsContentThatResizesItselfButStoresNoFullscreenSize
     EXPECT_EQ (frame.getEditorWidth(), 250);
 }
 
+TEST_F (EditorWindow, OnlyAWindowOfItsOwnShowsTheResizeCornerAndNotInFullscreen)
+{
+    const auto cornerIsVisible = [this] { return find<juce::ResizableCornerComponent>()->isVisible(); };
+    juce::Component hostFrame;
+    hostFrame.addChildComponent (*editor);
+    EXPECT_FALSE (cornerIsVisible());
+
+    hostFrame.removeChildComponent (editor.get());
+    juce::DocumentWindow window ("own", juce::Colours::black, 0, false);
+    window.setContentNonOwned (editor.get(), true);
+    EXPECT_TRUE (cornerIsVisible());
+
+    invoke (Commands::toggleFullscreen);
+    EXPECT_TRUE (runUntil ([&] { return ! cornerIsVisible(); }));
+    window.clearContentComponent();
+}
+
 TEST_F (EditorWindow, ContentThatIsDraggedTooSmallOrAsideLeavesAUsableEditor)
 {
     auto& content = *find<ParameterSourceGUI>();

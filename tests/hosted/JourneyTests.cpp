@@ -16,7 +16,7 @@ constexpr int left = 1, right = 3, wheelUp = 4;
 
 // Places in an editor of 800 by 600.
 const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
-    timeSlider { 400, 573 }, resizeCorner { 796, 596 };
+    timeSlider { 400, 573 }, contentCorner { 797, 579 };
 
 const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 };
 const juce::Point<int> markerHandle { 208, 562 };
@@ -204,7 +204,8 @@ TEST_P (WithARealMouse, TwoEditorsWorkSideBySideAndKeepTheirSizes)
     auto atFirst = std::make_unique<Musician> (*first);
     Musician atSecond (*second, 800);
 
-    ASSERT_TRUE (atFirst->achieves (atFirst->drag (resizeCorner, resizeCorner.translated (-300, -200)),
+    // A host shows no resize corner, but the view's own border still resizes it.
+    ASSERT_TRUE (atFirst->achieves (atFirst->drag (contentCorner, contentCorner.translated (-300, -200)),
                                     [&] { return atFirst->getSize() == "500x400"; }));
     ASSERT_TRUE (atFirst->achieves (atFirst->click (powerButton), [&] { return atFirst->isBypassed(); }));
     EXPECT_FALSE (atSecond.isBypassed());

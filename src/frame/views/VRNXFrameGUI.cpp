@@ -94,7 +94,8 @@ void VRNXFrameGUI::closeWhatIsOpen (juce::Component& component)
 
 void VRNXFrameGUI::refresh()
 {
-    resizeCorner.setVisible (! frame.isFullscreen());
+    // A host frames the editor and resizes it itself; only a window of our own has the corner.
+    resizeCorner.setVisible (documentWindow != nullptr && ! frame.isFullscreen());
     createMissingParts();
 
     if (getParentComponent() != nullptr)
@@ -200,6 +201,7 @@ void VRNXFrameGUI::adoptDocumentWindow()
         return;
 
     documentWindow->addKeyListener (frame.getKeyMappings());
+    refresh();
 
     if (isShowing())
         grabKeyboardFocus();
