@@ -142,6 +142,18 @@ TEST_P (Playing, AStateCarriesTheSoundToAnInstanceOfEitherInterface)
     }
 }
 
+TEST_P (Playing, AStateWhoseSampleIsMissingLeavesTheInstanceSilentAndKeepsThePath)
+{
+    const auto plugin = loadWithSample (writeTones());
+    const auto missing = writeTones ("moved.wav");
+    const auto state = withSample (*plugin, missing);
+    ASSERT_TRUE (missing.deleteFile());
+
+    plugin->setState (state);
+    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+    EXPECT_EQ (host::StateDocument (plugin->getState()).getSamplePath(), missing.getFullPathName());
+}
+
 TEST_P (Playing, AnInstancePlaysOnWhenAnotherWithTheSameFileIsDeleted)
 {
     const auto sample = writeTones();

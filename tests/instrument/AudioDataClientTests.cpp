@@ -90,12 +90,12 @@ TEST_F (AudioDataClients, AStoredDigestIsTrustedAndDecidesWhichFileWillDo)
     EXPECT_FALSE (client->isInterestedInFile (Scratch::file ("unopenable.wav")));
 }
 
-TEST_F (AudioDataClients, AMissingFileStaysInTheStateWhileTheOldDataPlays)
+TEST_F (AudioDataClients, AMissingFileStaysInTheStateAndTheOldDataGoes)
 {
     client->setFile (first, true, false);
     client->setFile (Scratch::file ("gone.wav"), true, false);
 
-    EXPECT_EQ (client->getDataFile(), first);
+    EXPECT_FALSE (client->hasData());
     EXPECT_EQ (stored ("path"), Scratch::file ("gone.wav").getFullPathName());
     EXPECT_EQ (stored ("md5"), digestOf (first));
     EXPECT_EQ (numMissing(), 1);

@@ -74,8 +74,10 @@ void AudioDataClient::setReference (const Reference& newReference, bool request,
         {
             requestResource (wait);
         }
-        else if (file == juce::File() && hasData())
+        else if ((file == juce::File() || (isMissing (file) && ! hasCurrentDataOf (file))) && hasData())
         {
+            // What plays, and what the editor shows, is what a saved project would name: until the missing file is
+            // found, that is nothing.
             setResource (nullptr);
             sendChangeMessage();
         }
