@@ -159,10 +159,15 @@ TEST (MissingFilesPanel, AFileChosenInARowIsCheckedAndCancelLoadsNothing)
     LayoutStore layout;
     Editor editor (layout);
 
+    auto* box = findInside<juce::FilenameComponent> (editor);
+
+    // The box shows only what "ok" would load.
     for (const auto& chosen : { moved, writeSample ("other.wav", 0.25f) })
     {
-        findInside<juce::FilenameComponent> (editor)->setCurrentFile (chosen, true, juce::sendNotificationSync);
+        box->setCurrentFile (chosen, true, juce::sendNotificationSync);
         EXPECT_EQ (missingFiles().getFile (0)->getFile(), moved);
+        deliverMessages();
+        EXPECT_EQ (box->getCurrentFile(), moved);
     }
 
     press (editor, "cancel");

@@ -27,6 +27,8 @@ void FolvyFile::offer (const juce::File& candidate)
 {
     if (isInterestedInFile (candidate))
         receiveFile (candidate);
+    else
+        sendChangeMessage(); // so that the rows no longer show a file that will not be taken
 }
 
 void FolvyFile::apply()

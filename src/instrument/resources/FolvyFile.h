@@ -28,7 +28,10 @@ public:
     /** The name to search for, even if the path is one of another system. */
     juce::String getFileName() const;
 
-    /** Takes the file if it exists and the receiver wants it. The receiver does not get it until apply is called. */
+    /** Takes the file if it exists and the receiver wants it. The receiver does not get it until apply is called.
+
+        Either way the rows are told, so that they show the file that will be handed on.
+    */
     void offer (const juce::File&);
 
     /** Hands the file to the receiver. */
