@@ -269,6 +269,41 @@ PresetListBase::loadFromMenuResult (int result, const juce::SparseSet<int>& ids,
     return juce::isPositiveAndBelow (index, files.size()) ? createPreset (juce::File (files[index])) : nullptr;
 }
 
+class PresetListBase::CurrentPresetChange : public juce::UndoableAction
+{
+public:
+    CurrentPresetChange (PresetListBase& listToChange, std::unique_ptr<Preset> toMakeCurrent)
+        : list (&listToChange),
+          after (std::move (toMakeCurrent)),
+          before (listToChange.currentPreset != nullptr ? std::make_unique<Preset> (*listToChange.currentPreset)
+                                                        : nullptr),
+          fileBefore (listToChange.currentFile)
+    {
+    }
+
+    bool perform() override { return apply (*after, after->getFile()); }
+    bool undo() override { return apply (before.get(), fileBefore); }
+
+private:
+    bool apply (const Preset& preset, const juce::File& file) { return apply (&preset, file); }
+
+    bool apply (const Preset* preset, const juce::File& file)
+    {
+        if (list != nullptr)
+        {
+            list->currentPreset = preset != nullptr ? std::make_unique<Preset> (*preset) : nullptr;
+            list->currentFile = file;
+            list->stateChanged();
+        }
+
+        return true;
+    }
+
+    juce::WeakReference<PresetListBase> list;
+    const std::unique_ptr<Preset> after, before;
+    const juce::File fileBefore;
+};
+
 std::unique_ptr<Preset> PresetListBase::showPresetMenu (juce::UndoManager* undo)
 {
     juce::PopupMenu menu;
@@ -285,7 +320,13 @@ std::unique_ptr<Preset> PresetListBase::showPresetMenu (juce::UndoManager* undo)
     auto chosen = loadFromMenuResult (result, ids, files);
 
     if (undo != nullptr && chosen != nullptr)
+    {
+        // A preset whose values are those in place records nothing else, and the step would then redo another's.
+        if (auto preset = createPreset (chosen->getFile()); accepts (*preset))
+            undo->perform (new CurrentPresetChange (*this, std::move (preset)));
+
         loadPreset (createPreset (chosen->getFile()), undo);
+    }
     else if (undo != nullptr)
         undo->undoCurrentTransactionOnly();
 
@@ -466,6 +507,7 @@ void PresetListBase::readXml (const juce::XmlElement& element, int, juce::UndoMa
     stateChanged();
 }
 
+//==============================================================================
 //==============================================================================
 PresetListBase::UndoablePresetChange::UndoablePresetChange (PresetListBase& listToChange, const juce::File& fileToLoad)
     : list (&listToChange),

@@ -175,6 +175,9 @@ private:
     void stateChanged();
 
     bool accepts (const juce::XmlElement& preset) const { return PresetFolder::isOfType (preset, typeName); }
+    /** Which preset is current, as a step of its own: choosing one by menu ends what could be redone. */
+    class CurrentPresetChange;
+
     void makeCurrent (std::unique_ptr<Preset>);
     void offerToListeners (const juce::XmlElement& preset, juce::UndoManager*);
     std::unique_ptr<Preset> captureState();

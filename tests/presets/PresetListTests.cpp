@@ -224,6 +224,31 @@ TEST_F (PresetLists, SavingAFactoryPresetStartsInTheUserFolder)
     EXPECT_EQ (user.fileQuestion.start, presets.getUserFolder());
 }
 
+TEST_F (PresetLists, ChoosingAPresetByMenuEndsWhatCouldBeRedoneAndIsUndoneWithItsName)
+{
+    save (userFile ("a"), 1.0);
+    save (userFile ("b"), 2.0);
+    product.level.setValue (3.0, &history, "level");
+    history.undo();
+    ASSERT_TRUE (history.canRedo());
+
+    // Its value is the one in place, so the product records nothing.
+    user.menuChoice = "user/b";
+    history.beginNewTransaction ("change preset");
+    presets.showPresetMenu (&history);
+    EXPECT_FALSE (history.canRedo());
+    EXPECT_EQ (product.level.getValue(), 2.0);
+
+    user.menuChoice = "user/a";
+    history.beginNewTransaction ("change preset");
+    presets.showPresetMenu (&history);
+    EXPECT_EQ (presets.getCurrentPresetName(), "a");
+
+    history.undo();
+    EXPECT_EQ (presets.getCurrentPresetName(), "b");
+    EXPECT_EQ (product.level.getValue(), 2.0);
+}
+
 TEST_F (PresetLists, AFailedSaveIsReportedAndKeepsTheCurrentPreset)
 {
     const auto file = save (userFile ("mine"), 1.0);
