@@ -508,7 +508,6 @@ void PresetListBase::readXml (const juce::XmlElement& element, int, juce::UndoMa
 }
 
 //==============================================================================
-//==============================================================================
 PresetListBase::UndoablePresetChange::UndoablePresetChange (PresetListBase& listToChange, const juce::File& fileToLoad)
     : list (&listToChange),
       file (fileToLoad),
