@@ -217,10 +217,19 @@ std::optional<Frames> scan (juce::InputStream& stream)
 
     if (info.has_value())
     {
-        // The last frame and the one before it.
-        const auto searched = info->maxFrameSize > 0 ? 2 * (info->maxFrameSize + maxHeaderSize) : searchedWithoutSize;
-        const auto searchStart = std::max (firstFrame, stream.getTotalLength() - searched);
-        const auto last = findLastHeader (stream, firstFrame, searchStart);
+        // The last frame and the one before it. The largest frame size is only a claim: where no frame is found
+        // within it, the search goes as far as it would without one.
+        const auto searchFrom = [&] (juce::int64 searched)
+        { return std::max (firstFrame, stream.getTotalLength() - searched); };
+
+        const auto searchStart = searchFrom (searchedWithoutSize);
+        auto last = std::optional<FrameHeader>();
+
+        if (info->maxFrameSize > 0)
+            last = findLastHeader (stream, firstFrame, searchFrom (2 * (info->maxFrameSize + maxHeaderSize)));
+
+        if (! last.has_value())
+            last = findLastHeader (stream, firstFrame, searchStart);
 
         if (last.has_value())
             frames.end = (last->numbersSamples ? last->number : last->number * info->maxBlockSize) + last->blockSize;
