@@ -155,16 +155,20 @@ TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
         return file;
     };
 
-    const auto claimChannels = [] (const juce::File& file, short numChannels)
+    // The number of channels, or the sample rate, in a WAV file's format.
+    const auto claimInFormat = [] (const juce::File& file, int offset, auto value)
     {
         juce::MemoryBlock bytes;
         file.loadFileAsData (bytes);
 
         juce::FileOutputStream stream (file);
-        stream.setPosition ((juce::int64) std::string (bytes.begin(), bytes.end()).find ("fmt ") + 10);
-        stream.writeShort (numChannels);
+        stream.setPosition ((juce::int64) std::string (bytes.begin(), bytes.end()).find ("fmt ") + offset);
+        stream.write (&value, sizeof (value));
         return file;
     };
+    const auto claimChannels = [&] (const juce::File& file, short numChannels)
+    { return claimInFormat (file, 10, numChannels); };
+    const auto claimRate = [&] (const juce::File& file, int rate) { return claimInFormat (file, 12, rate); };
 
     // In a FLAC file's stream information, the three bits after its sample rate.
     const auto claimFlacChannels = [] (const juce::File& file, int numChannels)
@@ -184,6 +188,8 @@ TEST (Resources, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
         { cutTo (writeRamp ("half.wav"), 4000), true },
         { cutTo (writeAudioFile (Scratch::file ("short.flac"), { 40000, 1 }, sine (440.0)), 5000), true },
         { claimChannels (writeRamp ("wide.wav", 4000), 3000), false },
+        { claimRate (writeRamp ("fast.wav", 4000), std::numeric_limits<int>::max()), false },
+        { claimRate (writeRamp ("slow.wav", 4000), 100), true },
         { writeAudioFile (Scratch::file ("nan.wav"), {}, constant (std::nanf (""))), true },
     };
 
@@ -222,9 +228,12 @@ TEST (Resources, ALengthGoesNoFurtherThanTheSamplesOfTheFile)
     const auto wav = writeAudioFile (Scratch::file ("a.wav"), { 1000, 2, 44100.0, 16 }, ramp (1000));
     const auto aiff = writeAudioFile (Scratch::file ("a.aiff"), { 1000, 2, 44100.0, 16 }, ramp (1000));
 
-    // A FLAC file's total in its stream information, 2e9, and WAV and AIFF sizes near 4 GB.
+    // A FLAC file's total in its stream information, 2e9, also with a largest frame of 1 byte; WAV and AIFF sizes
+    // near 4 GB.
+    const auto claimTwoBillion = [&] (const juce::File& flac) { return patch (flac, 22, { 0x77, 0x35, 0x94, 0x00 }); };
     const std::pair<juce::File, double> cases[] = {
-        { patch (writeRamp ("a.flac", 40000), 22, { 0x77, 0x35, 0x94, 0x00 }), 40000.0 },
+        { claimTwoBillion (writeRamp ("a.flac", 40000)), 40000.0 },
+        { patch (claimTwoBillion (writeRamp ("c.flac", 40000)), 15, { 0x00, 0x00, 0x01 }), 40000.0 },
         { patch (wav, dataSizeOf (wav), { 0xf0, 0xff, 0xff, 0xff }), 1000.0 },
         { patch (aiff, 22, { 0x7f, 0xff, 0xff, 0xf0 }), 1000.0 },
         { writeRamp ("b.flac", 40000), 40000.0 },

@@ -21,6 +21,9 @@ constexpr int fallbackBits = 24;
 // The most that JUCE can write. With far more, its readers loop for ever.
 constexpr unsigned int maxChannels = 128;
 
+// No sound is recorded faster, as no host plays faster. Far beyond, a WAV writer's byte rate overflows.
+constexpr double maxSampleRate = 1.5e6;
+
 // A damaged header can claim any length, and memory is set aside by what it claims. The first leaves room for padding.
 constexpr juce::int64 maxLength = std::numeric_limits<int>::max() - 65536;
 constexpr juce::int64 maxSamplesInAllChannels = maxLength * 4;
@@ -66,7 +69,8 @@ std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* open
 {
     std::unique_ptr<juce::AudioFormatReader> reader (opened);
 
-    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader))
+    if (reader == nullptr || reader->numChannels > maxChannels || ! canDecode (*reader)
+        || ! (reader->sampleRate > 0.0 && reader->sampleRate <= maxSampleRate))
         return nullptr;
 
     limitToData (*reader, layout);
