@@ -88,5 +88,31 @@ TEST (AudioFileAccess, MetadataThatIsNeverUsedIsNeverParsedAndTheSoundStaysTheSa
     }
 }
 
+TEST (AudioFileAccess, AFileWithFarMoreChunksThanAnySoundNeedsIsRefused)
+{
+    // Empty ones after the samples: searched one by one, four million took seconds and more memory than the file.
+    const auto withChunks = [] (const char* name, int numChunks)
+    {
+        const auto file = writeAudioFile (Scratch::file (name), { 1000 }, ramp (1000));
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+
+        {
+            juce::MemoryOutputStream out (bytes, true);
+
+            for (int i = 0; i < numChunks; ++i)
+                out.write ("abcd\0\0\0\0", 8);
+        }
+
+        const auto outerSize = juce::ByteOrder::swapIfBigEndian ((juce::uint32) bytes.getSize() - 8);
+        bytes.copyFrom (&outerSize, 4, 4);
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        return file;
+    };
+
+    EXPECT_NE (audiofiles::open (withChunks ("some.wav", 1000)), nullptr);
+    EXPECT_EQ (audiofiles::open (withChunks ("many.wav", 100000)), nullptr);
+}
+
 } // namespace
 } // namespace vrnx::test

@@ -136,6 +136,10 @@ std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
             if (auto stream = file.createInputStream())
             {
                 auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
+
+                if (! masked->isWhole())
+                    return nullptr;
+
                 const auto layout = scan (*masked);
 
                 if (auto* reader = format->createReaderFor (masked.release(), true))
@@ -151,6 +155,10 @@ std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream
         return nullptr;
 
     auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
+
+    if (! masked->isWhole())
+        return nullptr;
+
     const auto layout = scan (*masked);
     return ifUsable (AudioFormatManagerEx::getInstance()->createReaderFor (std::move (masked)), layout);
 }

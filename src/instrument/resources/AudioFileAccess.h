@@ -18,9 +18,9 @@ juce::File fromStoredPath (const juce::String&);
 */
 bool exists (const juce::File&);
 
-/** Null unless a format can open and decode the audio, and its size is one that we can handle: the length then fits
-    an int, and ends where the file's samples do, whatever its header claims. The reader never sees the metadata of a
-    WAV or AIFF file.
+/** Null unless a format can open and decode the audio, its rate is one that a host can play at, and its size is one
+    that we can handle: the length then fits an int, and ends where the file's samples do, whatever its header claims.
+    The reader never sees the metadata of a WAV or AIFF file, which may have no more chunks than a sound needs.
 
     The first goes by the file's extension, the second by the content.
 */

@@ -8,6 +8,10 @@ namespace
 constexpr int nameSize = 4;
 constexpr int chunkHeaderSize = 8;
 
+// Files have a few dozen chunks at most. Searched one by one, millions of empty ones took seconds, and far more memory
+// than the file.
+constexpr size_t maxChunks = 4096;
+
 // A name that every reader skips.
 constexpr char maskName[nameSize + 1] = "JUNK";
 
@@ -55,6 +59,12 @@ void ChunkMaskingStream::scan (const Form& form)
 
     for (auto position = source->getPosition(); position + chunkHeaderSize <= end;)
     {
+        if (chunks.size() == maxChunks)
+        {
+            whole = false;
+            return;
+        }
+
         source->setPosition (position);
         const auto name = readName (*source);
         const auto size = (juce::int64) readSize (form);

@@ -26,6 +26,9 @@ public:
     /** The first top-level chunk of that name in a WAV or AIFF file. Its name is not masked when it is read. */
     std::optional<Chunk> findChunk (const juce::String& name) const;
 
+    /** False for a WAV or AIFF file with more chunks than any sound needs, which is not searched to its end. */
+    bool isWhole() const { return whole; }
+
     /** The bytes from where the samples begin to the end of the file, for a WAV or AIFF file that has samples. */
     std::optional<juce::int64> getSampleBytes() const { return sampleBytes; }
 
@@ -52,6 +55,7 @@ private:
     std::vector<Chunk> chunks;
     juce::Array<juce::int64> maskedNames;
     std::optional<juce::int64> sampleBytes;
+    bool whole = true;
 };
 
 } // namespace vrnx
