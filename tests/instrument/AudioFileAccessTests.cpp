@@ -1,5 +1,6 @@
 #include "frame/AudioFormatManagerEx.h"
 #include "instrument/resources/AudioFileAccess.h"
+#include "instrument/resources/FlacFrames.h"
 #include "support/AudioFiles.h"
 #include "support/Scratch.h"
 
@@ -112,6 +113,49 @@ TEST (AudioFileAccess, AFileWithFarMoreChunksThanAnySoundNeedsIsRefused)
 
     EXPECT_NE (audiofiles::open (withChunks ("some.wav", 1000)), nullptr);
     EXPECT_EQ (audiofiles::open (withChunks ("many.wav", 100000)), nullptr);
+}
+
+TEST (AudioFileAccess, TheMetadataOfAFlacFileIsNotReadBlockByBlock)
+{
+    // A stream that counts how often it is read.
+    struct Counted : juce::MemoryInputStream
+    {
+        using juce::MemoryInputStream::MemoryInputStream;
+
+        int read (void* destination, int maxBytes) override
+        {
+            ++reads;
+            return juce::MemoryInputStream::read (destination, maxBytes);
+        }
+
+        int reads = 0;
+    };
+
+    // Empty padding after the stream information, four bytes each: four million took 3.9 s to search.
+    constexpr int numBlocks = 100000, streamInfoEnd = 42;
+    juce::MemoryBlock flac;
+    writeAudioFile (Scratch::file ("a.flac"), { 40000 }, ramp (40000)).loadFileAsData (flac);
+    auto* const bytes = static_cast<juce::uint8*> (flac.getData());
+    const auto streamInfoWasLast = (bytes[4] & 0x80) != 0;
+    bytes[4] &= 0x7f;
+
+    juce::MemoryOutputStream padded;
+    padded.write (bytes, streamInfoEnd);
+
+    for (int i = 0; i < numBlocks; ++i)
+    {
+        padded.writeByte ((char) (i == numBlocks - 1 && streamInfoWasLast ? 0x81 : 0x01));
+        padded.writeRepeatedByte (0, 3);
+    }
+
+    padded.write (bytes + streamInfoEnd, flac.getSize() - streamInfoEnd);
+
+    Counted stream (padded.getMemoryBlock(), true);
+    const auto frames = flac::scan (stream);
+
+    ASSERT_TRUE (frames.has_value());
+    EXPECT_EQ (frames->end, 40000);
+    EXPECT_LT (stream.reads, 1000);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ constexpr int streamInfoSize = 34;
 constexpr int maxHeaderSize = 16;
 constexpr int lastBlockFlag = 0x80;
 constexpr int maxChannelAssignment = 10;
+constexpr int metadataBufferSize = 1 << 16;
 
 // Without a largest frame size in the stream information, at most this much is searched for the last frame.
 constexpr juce::int64 searchedWithoutSize = 1 << 24;
@@ -212,7 +213,10 @@ std::optional<Frames> scan (juce::InputStream& stream)
     }
 
     juce::int64 firstFrame = 0;
-    const auto info = readStreamInfo (stream, firstFrame);
+
+    // A file may have millions of metadata blocks of four bytes, which are read one by one.
+    juce::BufferedInputStream metadata (stream, metadataBufferSize);
+    const auto info = readStreamInfo (metadata, firstFrame);
     Frames frames;
 
     if (info.has_value())
