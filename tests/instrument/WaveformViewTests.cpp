@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#if ! JUCE_WINDOWS
+    #include <sys/stat.h>
+#endif
+
 namespace vrnx::test
 {
 namespace
@@ -208,6 +212,35 @@ TEST_F (WaveformView, ADropLoadsTheFirstReadableFile)
     EXPECT_EQ (part->getDataFile(), Scratch::file ("second.wav"));
     EXPECT_EQ (window.history.getUndoDescription(), "load sample");
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (WaveformView, APipeIsNeitherDroppedNorChosenNorFoundForAMissingFile)
+{
+    // Opened, a pipe would hold up the editor until something writes to it.
+    const auto pipe = Scratch::file ("pipes/gone.wav");
+    ASSERT_TRUE (pipe.getParentDirectory().createDirectory());
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    auto& dragged = *TromvekTreeItemDragAndDropComponent::getClearedInstance();
+    dragged.addFile (pipe);
+    partView().objectDropped (0, 0, dragged);
+    EXPECT_FALSE (part->hasData());
+
+    user.menuChoice = "load sample";
+    user.fileChoice = pipe;
+    click (partView(), { 50, 50 }, rightButton);
+    EXPECT_FALSE (part->hasData());
+
+    part->setFile (Scratch::file ("gone.wav"), true, true);
+    ASSERT_EQ (FolvyFileList::getInstance()->getNumFiles(), 1);
+    juce::FileSearchPath folders;
+    folders.add (pipe.getParentDirectory());
+    FolvyFileList::getInstance()->search (folders, false);
+    FolvyFileList::getInstance()->applyAll();
+    EXPECT_FALSE (part->hasData());
+    EXPECT_FALSE (window.history.canUndo());
+}
+#endif
 
 TEST_F (WaveformView, AMissingFileBringsUpAPanelThatStaysThroughFurtherChanges)
 {
