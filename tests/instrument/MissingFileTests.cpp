@@ -117,6 +117,34 @@ TEST (MissingFiles, TheFoldersAreKeptForTheNextRunAndADamagedListIsIgnored)
     }
 }
 
+#if ! JUCE_WINDOWS
+TEST (MissingFiles, AStoredFolderIsKeptAsWrittenAndSearchedAsTheSystemFindsIt)
+{
+    // Through the link, "real/link/.." is "other", where juce::File would make it "real".
+    const auto moved = writeSample ("other/found/a.wav");
+    writeSample ("real/found/a.wav", 0.25f);
+    ASSERT_TRUE (Scratch::file ("other/deep").createDirectory());
+    ASSERT_TRUE (Scratch::file ("other/deep").createSymbolicLink (Scratch::file ("real/link"), false));
+    const auto folder = Scratch::file ("real").getFullPathName() + "/link/../found";
+
+    delete &missingFiles();
+    juce::XmlElement stored ("paths");
+    stored.createNewChildElement ("path")->setAttribute ("path", folder);
+    const auto file = DataFolders::getCommonDataFolder().getChildFile ("path.xml");
+    ASSERT_TRUE (file.replaceWithText (stored.toString()));
+
+    const auto client = clientMissing (moved);
+    missingFiles().search (missingFiles().getSearchPath(), false);
+    missingFiles().applyAll();
+    EXPECT_TRUE (client->hasData());
+
+    delete &missingFiles();
+    const auto written = juce::parseXML (file);
+    ASSERT_NE (written, nullptr);
+    EXPECT_EQ (written->getChildElement (0)->getStringAttribute ("path"), folder);
+}
+#endif
+
 struct Editor : juce::Component,
                 LayoutSlotProvider
 {

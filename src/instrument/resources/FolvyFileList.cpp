@@ -3,6 +3,7 @@
 #include "core/Backwards.h"
 #include "core/XmlDocuments.h"
 #include "frame/DataFolders.h"
+#include "instrument/resources/AudioFileAccess.h"
 #include "instrument/views/FolvyFileComponent.h"
 #include "instrument/views/FolvyFileDialog.h"
 #include "ui/Dialogs.h"
@@ -30,15 +31,31 @@ bool namesMatch (const juce::String& a, const juce::String& b)
     return juce::File::areFileNamesCaseSensitive() ? a == b : a.equalsIgnoreCase (b);
 }
 
+/** The folders as they are written, to be resolved as the system does: juce::File takes "link/.." away, where the
+    system goes through the link.
+*/
+juce::Array<juce::File> getFolders (const juce::FileSearchPath& folders)
+{
+    constexpr auto separator = "\n";
+    const auto paths = juce::StringArray::fromTokens (folders.toStringWithSeparator (separator), separator, "");
+    juce::Array<juce::File> written;
+
+    // One with the separator in its name comes quoted, and in more than one piece.
+    for (int i = 0; i < folders.getNumPaths(); ++i)
+        written.add (paths.size() == folders.getNumPaths() ? audiofiles::fromStoredPath (paths[i]) : folders[i]);
+
+    return written;
+}
+
 /** Compares the names itself, since a name such as "a,b.wav" does not match itself as a wildcard pattern. */
 juce::Array<juce::File> findByName (const juce::String& name, const juce::FileSearchPath& folders, bool recursive)
 {
     juce::Array<juce::File> found;
 
     // Folders may overlap, and a file that is reached twice is still only one.
-    for (int i = 0; i < folders.getNumPaths(); ++i)
+    for (const auto& folder : getFolders (folders))
         for (const auto& entry : juce::RangedDirectoryIterator (
-                 folders[i], recursive, "*", juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::noCycles))
+                 folder, recursive, "*", juce::File::findFilesAndDirectories, juce::File::FollowSymlinks::noCycles))
             if (namesMatch (entry.getFile().getFileName(), name))
                 found.addIfNotAlreadyThere (entry.getFile());
 
@@ -57,15 +74,17 @@ FolvyFileList::FolvyFileList()
     if (const auto document = readXmlFile (getSearchPathFile(), false, documents::maxSettingsBytes))
         for (const auto* child : document->getChildIterator())
             if (const auto path = child->getStringAttribute (folderPathAttribute); juce::File::isAbsolutePath (path))
-                searchPath.add (path);
+                searchPath.add (audiofiles::fromStoredPath (path));
 }
 
 FolvyFileList::~FolvyFileList()
 {
     juce::XmlElement document (foldersTag);
 
-    for (int i = searchPath.getNumPaths(); --i >= 0;)
-        document.createNewChildElement (folderTag)->setAttribute (folderPathAttribute, searchPath[i].getFullPathName());
+    const auto folders = getFolders (searchPath);
+
+    for (int i = folders.size(); --i >= 0;)
+        document.createNewChildElement (folderTag)->setAttribute (folderPathAttribute, folders[i].getFullPathName());
 
     writeXmlFile (document, getSearchPathFile());
 }
