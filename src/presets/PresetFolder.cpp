@@ -89,6 +89,24 @@ void addPaths (const Entries& entries, juce::StringArray& paths)
 }
 } // namespace
 
+PresetFolder::Visits::Visits (std::initializer_list<juce::File> foldersToRead)
+{
+    for (const auto& folder : foldersToRead)
+    {
+        excludeHoldersOf (folder);
+
+        if (const auto facts = FileFacts::of (folder); facts.isFolder())
+            waiting.insert (facts.identity);
+    }
+
+    visited.insert (waiting.begin(), waiting.end());
+}
+
+bool PresetFolder::Visits::enterOwnPlace (const FileFacts& folder)
+{
+    return waiting.erase (folder.identity) > 0 || enter (folder);
+}
+
 void PresetFolder::Visits::excludeHoldersOf (const juce::File& folder)
 {
     for (auto holder = folder; holder.getParentDirectory() != holder;)
@@ -108,9 +126,7 @@ PresetFolder::PresetFolder (const juce::File& folder, PresetHeadings& headings, 
 
 PresetFolder::PresetFolder (const juce::File& folder, const Namer& namer, Visits& visits)
 {
-    visits.excludeHoldersOf (folder);
-
-    if (const auto facts = FileFacts::of (folder); facts.isFolder() && visits.enter (facts))
+    if (const auto facts = FileFacts::of (folder); facts.isFolder() && visits.enterOwnPlace (facts))
         entries = FolderReader (namer, visits).read (folder);
 }
 

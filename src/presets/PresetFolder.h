@@ -25,18 +25,27 @@ public:
         bool isFolder() const { return ! content.empty(); }
     };
 
-    /** The real folders that a reading of several folders has met, so that it reads none of them twice. */
+    /** The real folders that a reading of several folders has met, so that it reads none of them twice.
+
+        The folders to be read are known from the start: a link from one into another, or into a folder that holds
+        one, then adds nothing, whichever is read first, and each keeps its presets in its own place.
+    */
     class Visits
     {
     public:
+        explicit Visits (std::initializer_list<juce::File> foldersToRead);
+
         /** Notes that the folder is read. False if it has been already, or holds one that is being read. */
         bool enter (const FileFacts& folder) { return visited.insert (folder.identity).second; }
 
+        /** Notes that one of the folders to be read is read now. False if it has been already. */
+        bool enterOwnPlace (const FileFacts& folder);
+
+    private:
         /** A link up to one of them would lead back in. */
         void excludeHoldersOf (const juce::File& folder);
 
-    private:
-        std::set<FileFacts::Identity> visited;
+        std::set<FileFacts::Identity> visited, waiting;
     };
 
     /** The name under which to list a regular "*.xml" file, or nothing to leave it out. */

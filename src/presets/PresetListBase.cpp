@@ -193,7 +193,7 @@ std::unique_ptr<Preset> PresetListBase::openPresetFile()
 std::pair<PresetFolder, PresetFolder> PresetListBase::readFolders() const
 {
     // One set of visits for both, so that a link from one into the other adds nothing either.
-    PresetFolder::Visits visits;
+    PresetFolder::Visits visits { getUserFolder(), getFactoryFolder() };
     PresetFolder user (getUserFolder(), headings, visits);
     return { std::move (user), PresetFolder (getFactoryFolder(), headings, visits) };
 }
@@ -432,7 +432,7 @@ bool PresetListBase::hasDefaultPreset() const
 juce::File PresetListBase::findDefaultPresetFile() const
 {
     const auto anyFile = [] (const juce::File& file, const FileFacts&) { return std::optional (file.getFileName()); };
-    PresetFolder::Visits visits;
+    PresetFolder::Visits visits { getUserFolder(), getFactoryFolder() };
     juce::StringArray files;
 
     for (const auto& folder : { getUserFolder(), getFactoryFolder() })

@@ -31,6 +31,11 @@ struct PresetLists : testing::Test,
         return file;
     }
 
+    static void link (const juce::File& file, const juce::String& target)
+    {
+        ASSERT_TRUE (juce::File::createSymbolicLink (file, target, false)) << file.getFullPathName();
+    }
+
     ScriptedUser user;
 };
 
@@ -89,9 +94,6 @@ TEST_F (PresetLists, AFolderThatLoopsOrHoldsAPipeOpensAtOnceAndListsEachPresetOn
     save (userFile ("a"), 2.0);
     save (userFile ("sub/b"), 3.0);
 
-    const auto link = [] (const juce::File& file, const juce::String& target)
-    { ASSERT_TRUE (juce::File::createSymbolicLink (file, target, false)) << file.getFullPathName(); };
-
     link (userFile ("again"), ".");
     link (userFile ("sub/up"), "..");
     link (userFile ("sub/top"), presets.getUserFolder().getParentDirectory().getFullPathName());
@@ -112,6 +114,23 @@ TEST_F (PresetLists, AFolderThatLoopsOrHoldsAPipeOpensAtOnceAndListsEachPresetOn
                juce::StringArray (userFile ("a.xml").getFullPathName(), userFile ("sub/b.xml").getFullPathName(),
                                   factoryFile ("init.xml").getFullPathName())
                    .joinIntoString ("\n"));
+}
+
+TEST_F (PresetLists, LinksFromTheUsersFolderIntoTheFactorysLeaveItsPresetsInTheirPlace)
+{
+    save (factoryFile ("default"), 1.0);
+    save (factoryFile ("init"), 2.0);
+    save (userFile ("a"), 3.0);
+    save (userFile ("sub/b"), 4.0);
+    link (userFile ("factory"), presets.getFactoryFolder().getFullPathName());
+    link (userFile ("sub/above the factory"), presets.getFactoryFolder().getParentDirectory().getFullPathName());
+    presets.loadInitPreset();
+
+    presets.showPresetMenu (nullptr);
+    EXPECT_EQ (user.getMenuTexts(), "factory, factory/default, factory/init, user, user/a, user/sub, user/sub/b");
+    EXPECT_EQ (presets.getCurrentFile(), factoryFile ("init.xml"));
+    EXPECT_EQ (presets.getPreviousPresetFile(), factoryFile ("default.xml"));
+    EXPECT_EQ (presets.findDefaultPresetFile(), factoryFile ("default.xml"));
 }
 #endif
 
