@@ -59,14 +59,15 @@ struct ManyPresets
     VRNXFrameGUI editor { *instance.frame };
 };
 
+/** The arrows read the folders again, to show what other instances have saved meanwhile, but none of the files. */
 void refreshingThePresetBarAfterAnEditAgainstReadingEveryPreset (benchmark::State& state)
 {
     ManyPresets user;
     compare (
-        state, 0.05, [&] { return user.timeRefreshAfterAnEdit(); }, [&] { return user.timeReadingEveryFile(); });
+        state, 0.5, [&] { return user.timeRefreshAfterAnEdit(); }, [&] { return user.timeReadingEveryFile(); });
 }
 
-/** What stepping to another preset costs too, since it reads the folders for the arrows. */
+/** The same reading of the folders, and a menu of what they hold. */
 void fillingThePresetMenuAgainstReadingEveryPreset (benchmark::State& state)
 {
     ManyPresets user;

@@ -206,10 +206,10 @@ juce::StringArray PresetListBase::getPresetFiles() const
     return files;
 }
 
-PresetListBase::Neighbours PresetListBase::getNeighbours() const
+PresetListBase::Neighbours PresetListBase::getNeighboursOf (const juce::File& file) const
 {
     const auto files = getPresetFiles();
-    const auto position = files.indexOf (getCurrentFile().getFullPathName());
+    const auto position = files.indexOf (file.getFullPathName());
 
     // Outside the list, juce::StringArray gives an empty text, which makes juce::File().
     return position >= 0 ? Neighbours { juce::File (files[position - 1]), juce::File (files[position + 1]) }

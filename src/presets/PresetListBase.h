@@ -95,7 +95,10 @@ public:
         juce::File previous, next;
     };
 
-    Neighbours getNeighbours() const;
+    Neighbours getNeighbours() const { return getNeighboursOf (getCurrentFile()); }
+
+    /** The same for any file, without looking at the current one. */
+    Neighbours getNeighboursOf (const juce::File&) const;
 
     juce::File getNextPresetFile() const { return getNeighbours().next; }
     juce::File getPreviousPresetFile() const { return getNeighbours().previous; }

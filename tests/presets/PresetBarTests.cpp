@@ -84,15 +84,24 @@ TEST_F (PresetBar, ItShowsWhereTheListEndsAndWhetherThePresetWasEdited)
     EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
 }
 
-TEST_F (PresetBar, TheArrowsTakeUpWhatAnotherInstanceHasSavedOnceTheMenuHasOpened)
+TEST_F (PresetBar, TheArrowsTakeUpWhatAnotherInstanceHasSavedAtTheNextEditOrOnceTheMenuHasOpened)
 {
     press (bar, "right");
     EXPECT_FALSE (findButton (bar, "right").isEnabled());
 
     TestInstance other;
+    const auto third = other.product.savePreset ("third");
+    product.tone.setValue (1.0, &history, "tone");
+    deliverMessages();
+    EXPECT_TRUE (findButton (bar, "right").isEnabled());
+
+    third.deleteFile();
+    press (bar, "second");
+    EXPECT_EQ (user.getMenuTexts(), "factory, user, user/first, user/second");
+    EXPECT_FALSE (findButton (bar, "right").isEnabled());
+
     other.product.savePreset ("third");
     press (bar, "second");
-
     EXPECT_EQ (user.getMenuTexts(), "factory, user, user/first, user/second, user/third");
     EXPECT_TRUE (findButton (bar, "right").isEnabled());
 }

@@ -66,24 +66,26 @@ void PresetListGUI::refresh()
     if (list == nullptr)
         return;
 
-    // A host's restore may be replacing the list's preset meanwhile, on another thread. Most messages come from edits,
-    // which change only whether the state still is the preset's. The neighbours, for which the folders have to be
-    // read, move only with the current file.
-    const juce::ScopedLock guard (LockSource::findLockFor (this));
+    juce::File currentFile;
 
-    if (list->getCurrentFile() != neighboursOf)
-        refreshArrows();
+    {
+        // A host's restore may be replacing the list's preset meanwhile, on another thread.
+        const juce::ScopedLock guard (LockSource::findLockFor (this));
+        currentFile = list->getCurrentFile();
+        nameButton.setButtonText (list->getCurrentPresetName());
+        nameButton.setAlpha (list->isCurrentPresetUnchanged() ? 1.0f : changedAlpha);
+    }
 
-    nameButton.setButtonText (list->getCurrentPresetName());
-    nameButton.setAlpha (list->isCurrentPresetUnchanged() ? 1.0f : changedAlpha);
+    // Other instances may have saved or deleted presets beside it. Reading the folders takes milliseconds, which the
+    // audio must not wait for, so it happens outside the lock.
+    refreshArrows (currentFile);
 }
 
-void PresetListGUI::refreshArrows()
+void PresetListGUI::refreshArrows (const juce::File& currentFile)
 {
-    const auto neighbours = list->getNeighbours();
+    const auto neighbours = list->getNeighboursOf (currentFile);
     nextButton.setEnabledLook (neighbours.next != juce::File());
     previousButton.setEnabledLook (neighbours.previous != juce::File());
-    neighboursOf = list->getCurrentFile();
 }
 
 void PresetListGUI::paint (juce::Graphics& g)
@@ -139,7 +141,7 @@ void PresetListGUI::showPresetMenu()
 
     // The menu has shown the folders as they are now, which other instances may have added to.
     if (self != nullptr && list != nullptr)
-        refreshArrows();
+        refresh();
 }
 
 void PresetListGUI::openFile()

@@ -38,7 +38,7 @@ private:
 
     void addButton (juce::Button&, const juce::String& helpKey);
     void refresh();
-    void refreshArrows();
+    void refreshArrows (const juce::File& currentFile);
     VRNXHistory* beginPresetChange();
     void showPresetMenu();
     void openFile();
@@ -51,9 +51,6 @@ private:
     IconButton snapshotButton { "snapshot" }, loadButton { "load" }, saveButton { "save" };
     IconButton nextButton { "right" }, previousButton { "left" };
     juce::TextButton nameButton;
-
-    /** The current file when the arrows were last brought up to date. */
-    std::optional<juce::File> neighboursOf;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetListGUI)
 };
