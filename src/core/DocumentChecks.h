@@ -16,7 +16,8 @@ constexpr int maxNesting = 64;
 bool isRegularFileOfAtMost (const juce::File&, juce::int64 maxBytes);
 
 /** False for a text that JUCE's parser must not be given: one that declares entities, which expand without a limit,
-    or nests its elements deeper than maxNesting, as the parser recurses for each level.
+    nests its elements deeper than maxNesting as the parser reads them, since it recurses for each level, or ends
+    inside a hexadecimal escape, which the parser reads past the end.
 */
 bool isSafeXml (const juce::String& text);
 

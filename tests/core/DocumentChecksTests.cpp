@@ -43,7 +43,17 @@ TEST (DocumentChecks, XmlIsRefusedWithEntitiesOrDeeperThanOurFilesGo)
           true },
         { "tags in comments and sections", nestElements (60, "<!--<a><a><a><a><a>--><![CDATA[<a><a><a><a><a>]]><a/>"),
           true },
-        { "closing tags to spare", repeat ("</a>", 100) + nestElements (documents::maxNesting + 1), false },
+        // The parser skips comments inside a tag, takes more than spaces before a value, ends a tag at a character
+        // it does not expect, and lets an escape run past a quote; each must be read as it reads them.
+        { "a closing inside a comment in a tag", "<r>" + repeat ("<a <!--/>-->>", documents::maxNesting), false },
+        { "a comment that seems to end at its start", "<r>" + repeat ("<a><!--></a>-->", documents::maxNesting),
+          false },
+        { "a tab of another kind before a value", "<r>" + repeat ("<a b=\v\"/>\">", documents::maxNesting), false },
+        { "a value after a name that is none", "<r><a !=\"" + nestElements (documents::maxNesting) + "\"/></r>",
+          false },
+        { "an escape that runs past its quote", "<r>" + repeat (R"(<a b="&#x"/>">)", documents::maxNesting), false },
+        { "an escape cut short by the end", R"(<r b="&#x)", false },
+        { "elements in the name of an unknown escape", "<r>&" + nestElements (documents::maxNesting) + ";</r>", false },
     };
 
     for (const auto& [name, text, isSafe] : cases)

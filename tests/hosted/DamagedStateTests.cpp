@@ -123,6 +123,7 @@ TEST_P (DamagedStates, OneThatIsCutShortRandomOrForeignChangesNothing)
         { "all zeros", juce::MemoryBlock (1000, true) },
         { "with an entity that holds itself", wrap (R"(<!DOCTYPE Quenza [<!ENTITY x "P&x;">]><Quenza guiw="&x;"/>)") },
         { "nested deeper than a stack holds", wrap ("<Quenza guiw=\"640\">" + nest ("a", 30000) + "</Quenza>") },
+        { "nested with a comment in each tag", wrap ("<Quenza>" + nest ("a <!--/>-->", 30000) + "</Quenza>") },
     };
 
     for (int seed = 1; seed <= 20; ++seed)
