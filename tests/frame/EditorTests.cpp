@@ -285,11 +285,20 @@ TEST_F (EditorWindowThreads, ItsViewsDoNotReadWhatARestoreWithoutTheMessageThrea
     while (! finished && ! isRestoring())
         continue;
 
-    // The views read whenever these tell of a change, as the restore's own messages do once this thread answers.
+    // The views read whenever these tell of a change, as the restore's own messages do once this thread answers,
+    // and the editor describes its steps whenever the user presses a key.
     while (! finished)
+    {
         for (juce::ChangeBroadcaster* model :
              { (juce::ChangeBroadcaster*) &history, (juce::ChangeBroadcaster*) &presets })
             model->sendSynchronousChangeMessage();
+
+        for (const auto command : { Commands::undo, Commands::redo })
+        {
+            juce::ApplicationCommandInfo info (command);
+            editor->getCommandInfo (command, info);
+        }
+    }
 
     host.join();
     deliverMessages();

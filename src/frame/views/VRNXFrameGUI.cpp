@@ -275,6 +275,8 @@ void VRNXFrameGUI::clearHelp()
 //==============================================================================
 void VRNXFrameGUI::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
 {
+    // A host's restore may be clearing the history meanwhile, on another thread.
+    const juce::ScopedLock guard (getLock());
     const auto& history = frame.getHistory();
 
     if (id == Commands::undo)
