@@ -16,6 +16,24 @@ std::string_view viewOf (const juce::String& text)
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
+/** Wherever it stands, in any case: our own files write every "<" of a value or a text as an escape. */
+bool declaresEntities (const juce::String& text)
+{
+    const auto view = viewOf (text);
+    constexpr std::string_view entity ("entity");
+
+    for (auto at = view.find ("<!"); at != std::string_view::npos; at = view.find ("<!", at + 2))
+    {
+        const auto word = view.substr (at + 2, entity.size());
+        const auto same = [] (char a, char b) { return (a >= 'A' && a <= 'Z' ? (char) (a - 'A' + 'a') : a) == b; };
+
+        if (std::equal (word.begin(), word.end(), entity.begin(), entity.end(), same))
+            return true;
+    }
+
+    return false;
+}
+
 /** Walks a text the way JUCE's XML parser reads it, step for step, but keeping only a count of the open elements
     instead of recursing. Any difference in where a tag, a value, a comment or an escape ends could hide levels from
     the count, so each step here takes exactly the characters that the parser takes.
@@ -91,6 +109,13 @@ private:
                    || c == ':' || c == '.';
 
         return juce::CharacterFunctions::isLetterOrDigit (c);
+    }
+
+    /** To the next of these characters or the end. They are all ASCII, which no byte of a longer character is. */
+    void skipBytesUntil (const char* stops)
+    {
+        const auto* start = input.getAddress();
+        input = juce::String::CharPointerType (start + std::strcspn (start, stops));
     }
 
     void skipName()
@@ -256,25 +281,21 @@ private:
             --input;
 
             if (c == '&')
+            {
                 skipEscape();
-            else
-                for (;; ++input)
-                {
-                    if (*input == quote)
-                    {
-                        ++input;
-                        return;
-                    }
+                continue;
+            }
 
-                    if (*input == '&')
-                        break;
+            const char stops[] { (char) quote, '&', 0 };
+            skipBytesUntil (stops);
 
-                    if (*input == 0)
-                    {
-                        outOfData = true;
-                        break;
-                    }
-                }
+            if (*input == quote)
+            {
+                ++input;
+                return;
+            }
+
+            outOfData = *input == 0;
         }
     }
 
@@ -383,7 +404,7 @@ private:
             else if (*input == '&')
                 skipEscape (true);
             else
-                ++input;
+                skipBytesUntil ("<&");
         }
     }
 };
@@ -399,8 +420,7 @@ bool isRegularFileOfAtMost (const juce::File& file, juce::int64 maxBytes)
 
 bool isSafeXml (const juce::String& text)
 {
-    // Refused wherever it stands: our own files write every "<" of a value or a text as an escape.
-    return ! text.containsIgnoreCase ("<!entity") && XmlWalk (text).findNesting() <= maxNesting;
+    return ! declaresEntities (text) && XmlWalk (text).findNesting() <= maxNesting;
 }
 
 bool isSafeJson (const juce::String& text)
