@@ -252,8 +252,10 @@ private:
                     break;
 
             // The parser steps over the character that ended the digits, even the end of the text.
-            overrun = overrun || *input == 0;
-            ++input;
+            if (*input == 0)
+                overrun = true;
+            else
+                ++input;
         }
         else if (*input >= '0' && *input <= '9')
         {
