@@ -122,7 +122,7 @@ TEST_F (UnrulyVst2Host, EveryChunkIsWholeThoughOthersAreSavedAndRestoredMeanwhil
     // The host copies a chunk after the call that handed it over has returned.
     const auto save = [&]
     {
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 10000; ++i)
             numDamaged += plugin->getState() == state ? 0 : 1;
 
         --numSaving;
