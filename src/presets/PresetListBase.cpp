@@ -321,11 +321,20 @@ std::unique_ptr<Preset> PresetListBase::showPresetMenu (juce::UndoManager* undo)
 
     if (undo != nullptr && chosen != nullptr)
     {
-        // A preset whose values are those in place records nothing else, and the step would then redo another's.
-        if (auto preset = createPreset (chosen->getFile()); accepts (*preset))
-            undo->perform (new CurrentPresetChange (*this, std::move (preset)));
+        // The file is read once, so that the step makes current what is loaded, even if the file changes meanwhile.
+        const auto copyOfChosen = [&]
+        {
+            auto copy = createPreset (static_cast<const juce::XmlElement&> (*chosen));
+            copy->setFile (chosen->getFile());
+            return copy;
+        };
 
-        loadPreset (createPreset (chosen->getFile()), undo);
+        // A preset whose values are those in place records nothing else, and the step would then redo another's.
+        if (accepts (*chosen))
+        {
+            undo->perform (new CurrentPresetChange (*this, copyOfChosen()));
+            loadPreset (copyOfChosen(), undo);
+        }
     }
     else if (undo != nullptr)
         undo->undoCurrentTransactionOnly();

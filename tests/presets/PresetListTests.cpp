@@ -7,6 +7,11 @@
     #include <sys/stat.h>
 #endif
 
+#if JUCE_LINUX
+    #include <sys/inotify.h>
+    #include <unistd.h>
+#endif
+
 namespace vrnx::test
 {
 namespace
@@ -265,8 +270,69 @@ TEST_F (PresetLists, ChoosingAPresetByMenuEndsWhatCouldBeRedoneAndIsUndoneWithIt
 
     history.undo();
     EXPECT_EQ (presets.getCurrentPresetName(), "b");
+    EXPECT_EQ (presets.getCurrentFile(), userFile ("b.xml"));
     EXPECT_EQ (product.level.getValue(), 2.0);
+
+    history.redo();
+    EXPECT_EQ (presets.getCurrentPresetName(), "a");
+    EXPECT_EQ (presets.getCurrentFile(), userFile ("a.xml"));
+    EXPECT_EQ (product.level.getValue(), 1.0);
 }
+
+#if JUCE_LINUX
+/** Counts the times that a file is opened from its making on. */
+class Opens
+{
+public:
+    explicit Opens (const juce::File& file) : watch (inotify_init1 (IN_NONBLOCK))
+    {
+        // Identical events in a row are merged into one, and the closing of each file is what keeps them apart.
+        inotify_add_watch (watch, file.getFullPathName().toRawUTF8(), IN_OPEN | IN_CLOSE);
+    }
+
+    ~Opens() { close (watch); }
+
+    /** Those since the last call. */
+    int take()
+    {
+        int count = 0;
+        alignas (inotify_event) char events[4096];
+
+        for (ssize_t length; (length = read (watch, events, sizeof (events))) > 0;)
+            for (auto* event = events; event < events + length;)
+            {
+                const auto* header = reinterpret_cast<const inotify_event*> (event);
+                count += (header->mask & IN_OPEN) != 0 ? 1 : 0;
+                event += sizeof (inotify_event) + header->len;
+            }
+
+        return count;
+    }
+
+private:
+    const int watch;
+};
+
+// Reading it again could make current a file other than the one that was loaded.
+TEST_F (PresetLists, APresetChosenByMenuIsReadOnce)
+{
+    const auto chosen = save (userFile ("b"), 2.0);
+    save (userFile ("a"), 1.0);
+    user.menuChoice = "user/b";
+    presets.showPresetMenu (nullptr);
+
+    Opens opens (chosen);
+    presets.showPresetMenu (nullptr);
+    const auto byTheMenuAlone = opens.take();
+    ASSERT_GE (byTheMenuAlone, 1);
+
+    history.beginNewTransaction ("change preset");
+    presets.showPresetMenu (&history);
+    EXPECT_EQ (opens.take(), byTheMenuAlone);
+    EXPECT_EQ (product.level.getValue(), 2.0);
+    EXPECT_EQ (presets.getCurrentFile(), chosen);
+}
+#endif
 
 TEST_F (PresetLists, AFailedSaveIsReportedAndKeepsTheCurrentPreset)
 {
