@@ -304,6 +304,23 @@ private:
     const juce::File fileBefore;
 };
 
+std::unique_ptr<Preset> PresetListBase::copyOf (const Preset& preset)
+{
+    auto copy = createPreset (static_cast<const juce::XmlElement&> (preset));
+    copy->setFile (preset.getFile());
+    return copy;
+}
+
+void PresetListBase::choosePreset (std::unique_ptr<Preset> preset, juce::UndoManager* undo)
+{
+    // A preset whose values are those in place records nothing else, and what could be redone before would stay
+    // offered, and redo another preset's values.
+    if (undo != nullptr && preset != nullptr && accepts (*preset))
+        undo->perform (new CurrentPresetChange (*this, copyOf (*preset)));
+
+    loadPreset (std::move (preset), undo);
+}
+
 std::unique_ptr<Preset> PresetListBase::showPresetMenu (juce::UndoManager* undo)
 {
     juce::PopupMenu menu;
@@ -319,23 +336,9 @@ std::unique_ptr<Preset> PresetListBase::showPresetMenu (juce::UndoManager* undo)
 
     auto chosen = loadFromMenuResult (result, ids, files);
 
+    // The file is read once, so that what is made current is what is loaded, even if the file changes meanwhile.
     if (undo != nullptr && chosen != nullptr)
-    {
-        // The file is read once, so that the step makes current what is loaded, even if the file changes meanwhile.
-        const auto copyOfChosen = [&]
-        {
-            auto copy = createPreset (static_cast<const juce::XmlElement&> (*chosen));
-            copy->setFile (chosen->getFile());
-            return copy;
-        };
-
-        // A preset whose values are those in place records nothing else, and the step would then redo another's.
-        if (accepts (*chosen))
-        {
-            undo->perform (new CurrentPresetChange (*this, copyOfChosen()));
-            loadPreset (copyOfChosen(), undo);
-        }
-    }
+        choosePreset (copyOf (*chosen), undo);
     else if (undo != nullptr)
         undo->undoCurrentTransactionOnly();
 

@@ -104,8 +104,8 @@ public:
     juce::File getPreviousPresetFile() const { return getNeighbours().previous; }
     bool hasNextPreset() const { return getNextPresetFile() != juce::File(); }
     bool hasPreviousPreset() const { return getPreviousPresetFile() != juce::File(); }
-    void loadNextPreset (juce::UndoManager* undo) { loadPreset (createPreset (getNextPresetFile()), undo); }
-    void loadPreviousPreset (juce::UndoManager* undo) { loadPreset (createPreset (getPreviousPresetFile()), undo); }
+    void loadNextPreset (juce::UndoManager* undo) { choosePreset (createPreset (getNextPresetFile()), undo); }
+    void loadPreviousPreset (juce::UndoManager* undo) { choosePreset (createPreset (getPreviousPresetFile()), undo); }
 
     /** The index wraps around. Null without files or listeners. */
     const juce::XmlElement* loadPresetAtIndex (int index);
@@ -178,8 +178,12 @@ private:
     void stateChanged();
 
     bool accepts (const juce::XmlElement& preset) const { return PresetFolder::isOfType (preset, typeName); }
-    /** Which preset is current, as a step of its own: choosing one by menu ends what could be redone. */
+    /** Which preset is current, as a step of its own: choosing one ends what could be redone. */
     class CurrentPresetChange;
+
+    /** Loads a preset that the user chose, with that step first when there is a history. */
+    void choosePreset (std::unique_ptr<Preset>, juce::UndoManager*);
+    std::unique_ptr<Preset> copyOf (const Preset&);
 
     void makeCurrent (std::unique_ptr<Preset>);
     void offerToListeners (const juce::XmlElement& preset, juce::UndoManager*);

@@ -279,6 +279,22 @@ TEST_F (PresetLists, ChoosingAPresetByMenuEndsWhatCouldBeRedoneAndIsUndoneWithIt
     EXPECT_EQ (product.level.getValue(), 1.0);
 }
 
+TEST_F (PresetLists, UndoingAStepToAPresetBringsBackTheNameBefore)
+{
+    const auto next = save (userFile ("b"), 2.0);
+    save (userFile ("a"), 1.0);
+
+    history.beginNewTransaction ("change preset");
+    presets.getNextPresetFile() == next ? presets.loadNextPreset (&history) : presets.loadPreviousPreset (&history);
+    EXPECT_EQ (presets.getCurrentFile(), next);
+    EXPECT_EQ (product.level.getValue(), 2.0);
+
+    history.undo();
+    EXPECT_EQ (presets.getCurrentPresetName(), "a");
+    EXPECT_EQ (presets.getCurrentFile(), userFile ("a.xml"));
+    EXPECT_EQ (product.level.getValue(), 1.0);
+}
+
 #if JUCE_LINUX
 /** Counts the times that a file is opened from its making on. */
 class Opens

@@ -94,6 +94,25 @@ TEST_F (TheProduct, APresetFileCarriesTheSoundAndAnEmptyOneUnloadsIt)
     EXPECT_FALSE (other.scratcher.getAudioPart().hasData());
 }
 
+// Loading such a preset records nothing of its own, and the redo would then give another preset's values.
+TEST_F (TheProduct, SteppingToAPresetWithTheValuesInPlaceEndsWhatCouldBeRedone)
+{
+    auto& presets = *product.getPresetList();
+    auto& history = frame->getHistory();
+    const auto same = presets.savePresetFile (presets.getUserFolder().getChildFile ("same"))->getFile();
+    presets.savePresetFile (presets.getUserFolder().getChildFile ("current"));
+
+    scratcher.getTimeParameter().setValue (0.5, &history, "time");
+    history.undo();
+    ASSERT_TRUE (history.canRedo());
+
+    history.beginNewTransaction ("change preset");
+    presets.getNextPresetFile() == same ? presets.loadNextPreset (&history) : presets.loadPreviousPreset (&history);
+    ASSERT_EQ (presets.getCurrentFile(), same);
+    EXPECT_FALSE (history.canRedo());
+    EXPECT_EQ (scratcher.getTimeParameter().getValue(), 0.25);
+}
+
 TEST_F (TheProduct, ABlockBeyondWhatAnyHostCanMeanIsRefusedAndLeavesItSilent)
 {
     const std::vector<Move> moves { { 10, 100 } };
