@@ -3,6 +3,7 @@
 #include "frame/views/StatusBar.h"
 #include "frame/views/VRNXFrameGUI.h"
 #include "parameters/views/ParameterAnalyzer.h"
+#include "parameters/views/ParameterSlider.h"
 #include "presets/views/PresetListGUI.h"
 #include "support/Buttons.h"
 #include "support/Messages.h"
@@ -156,6 +157,27 @@ TEST_F (EditorWindow, TheSettingsStayOpenAcrossEditorsUntilTheGearClosesThem)
     EXPECT_FALSE (findButton (*editor, "gear").getToggleState());
 
     // Left open, the panel goes with the frame.
+    press (*editor, "gear");
+}
+
+// The panel outlives the editor, and a box left open in it would hold the keyboard of the window that the host destroys.
+TEST_F (EditorWindow, AValueBoxOpenInTheSettingsClosesWithTheEditor)
+{
+    editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    editor->setVisible (true);
+    press (*editor, "gear");
+    const juce::Component::SafePointer<ParameterSlider> box (findInside<ParameterSlider> (
+        *editor, [&] (auto& slider) { return slider.getMainParameter() == &product.getHelpDelay(); }));
+    ASSERT_NE (box, nullptr);
+    box->showEditor();
+    ASSERT_TRUE (box->isCurrentlyModal());
+
+    editor.reset();
+    ASSERT_NE (box, nullptr);
+    EXPECT_FALSE (box->isBeingEdited());
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+
+    editor = std::make_unique<VRNXFrameGUI> (frame);
     press (*editor, "gear");
 }
 
