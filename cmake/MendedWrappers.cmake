@@ -30,7 +30,10 @@ vrnx_mend("return (int32) chunkMemory.getSize();" "return (int32) kept.memory.ge
 # host had destroyed; the host died when the next editor opened. The box closes with the editor, and so does any dialog.
 vrnx_mend("if (auto* modalComponent = Component::getCurrentlyModalComponent())"
           "while (auto* modalComponent = Component::getCurrentlyModalComponent())")
-vrnx_mend("if (canDeleteLaterIfModal)" "if (canDeleteLaterIfModal && modalComponent->isCurrentlyModal (false))")
+# Off the message thread a box only asks to close later, and stays modal meanwhile: the editor then goes later too, or,
+# where it cannot wait, at once, as before.
+vrnx_mend("if (canDeleteLaterIfModal)" "if (modalComponent->isCurrentlyModal (false) && ! canDeleteLaterIfModal) break; \
+if (canDeleteLaterIfModal && modalComponent->isCurrentlyModal (false))")
 
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
