@@ -68,6 +68,10 @@ public:
         // The window manager places the window in its own time, and the plug-in then puts its own inside.
         EXPECT_TRUE (runUntil ([this] { return describeWindow ("-stats").contains ("IsViewable"); }, patienceMs));
         EXPECT_TRUE (runUntil ([this] { return describeWindow ("-tree").contains (getSize()); }, patienceMs));
+
+        // It gives a new window the focus in its own time too, and keys typed before then would go to another.
+        EXPECT_TRUE (
+            runUntil ([this] { return window.getPeer() != nullptr && window.getPeer()->isFocused(); }, patienceMs));
     }
 
     juce::String getSize() const
@@ -93,26 +97,13 @@ public:
         return moveTo (from) + "xdotool mousedown 1; " + moveTo (to) + "xdotool mouseup 1; ";
     }
 
-    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome.
-
-        JUCE mixes queued events with the buttons' present state, so on a busy machine a click can come to nothing.
-        Like anyone, the user then tries again.
-    */
+    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome. */
     bool achieves (const juce::String& actions, const std::function<bool()>& outcome)
     {
-        constexpr int numAttempts = 3;
-
-        for (int attempt = 0; attempt < numAttempts; ++attempt)
-        {
-            auto acting = std::async (std::launch::async, run, actions);
-            runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
-                      3 * patienceMs);
-
-            if (runUntil (outcome))
-                return true;
-        }
-
-        return false;
+        auto acting = std::async (std::launch::async, run, actions);
+        runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
+                  3 * patienceMs);
+        return runUntil (outcome);
     }
 
     bool sees (const juce::String& colour, juce::Point<int> place) const
