@@ -43,18 +43,17 @@ juce::String findWindow (const juce::String& title)
     return "xdotool search --onlyvisible --name \"^" + title + "$\"";
 }
 
-/** A menu ignores clicks for a moment after it opens, so this clicks until it has gone. */
+/** A menu ignores clicks for a moment after it opens, and keys not at all. The menu is modal, so they reach it. */
 juce::String pickFirstItem()
 {
-    return until (findWindow ("menu"))
-           + until ("! " + findWindow ("menu") + " mousemove --window %1 20 10 || { xdotool click 1; false; }");
+    return until (findWindow ("menu")) + "xdotool key Down Return; ";
 }
 
 /** Types the path into the name box of JUCE's chooser. One Return goes to the folder, and one takes the file. */
 juce::String chooseFile (const juce::String& title, const juce::String& path)
 {
-    return until (findWindow (title) + " windowactivate --sync mousemove --window %1 300 440") + "xdotool click 1 type "
-           + path.quoted() + "; xdotool key Return Return; ";
+    return until (findWindow (title)) + findWindow (title) + " windowactivate --sync mousemove --window %1 300 440; "
+           + "xdotool click 1 type " + path.quoted() + "; xdotool key Return Return; ";
 }
 
 /** A user at an editor, whose mouse and keyboard are the display's. */
@@ -69,6 +68,10 @@ public:
         EXPECT_TRUE (runUntil ([this] { return describeWindow ("-stats").contains ("IsViewable"); }, patienceMs));
         EXPECT_TRUE (runUntil ([this] { return describeWindow ("-tree").contains (getSize()); }, patienceMs));
 
+        // It may move the window after showing it. Once the host has caught up, the window stays where it is.
+        EXPECT_TRUE (runUntil ([this] { return toScreen ({}) == window.getContentComponent()->getScreenPosition(); },
+                               patienceMs));
+
         // It gives a new window the focus in its own time too, and keys typed before then would go to another.
         EXPECT_TRUE (
             runUntil ([this] { return window.getPeer() != nullptr && window.getPeer()->isFocused(); }, patienceMs));
@@ -80,10 +83,11 @@ public:
         return juce::String (editor->getWidth()) + "x" + juce::String (editor->getHeight());
     }
 
+    /** The place is found when the pointer moves, in case the window has moved since. */
     juce::String moveTo (juce::Point<int> place) const
     {
-        const auto onScreen = toScreen (place);
-        return "xdotool mousemove " + juce::String (onScreen.x) + " " + juce::String (onScreen.y) + "; ";
+        return "xdotool mousemove --window " + getWindowId() + " " + juce::String (place.x) + " "
+               + juce::String (place.y) + "; ";
     }
 
     juce::String click (juce::Point<int> place, int button = left, int times = 1) const
@@ -136,8 +140,10 @@ private:
 
     juce::String describeWindow (const juce::String& aspect) const
     {
-        return run ("xwininfo " + aspect + " -id " + juce::String ((juce::pointer_sized_int) window.getWindowHandle()));
+        return run ("xwininfo " + aspect + " -id " + getWindowId());
     }
+
+    juce::String getWindowId() const { return juce::String ((juce::pointer_sized_int) window.getWindowHandle()); }
 
     host::HostedPlugin& plugin;
     host::EditorWindow window { plugin };
