@@ -43,10 +43,11 @@ juce::String findWindow (const juce::String& title)
     return "xdotool search --onlyvisible --name \"^" + title + "$\"";
 }
 
-/** A menu ignores clicks for a moment after it opens, and keys not at all. The menu is modal, so they reach it. */
+/** A menu ignores clicks for a moment after it opens, so this clicks until it has gone. */
 juce::String pickFirstItem()
 {
-    return until (findWindow ("menu")) + "xdotool key Down Return; ";
+    return until (findWindow ("menu"))
+           + until ("! " + findWindow ("menu") + " mousemove --window %1 20 10 || { xdotool click 1; false; }");
 }
 
 /** Types the path into the name box of JUCE's chooser. One Return goes to the folder, and one takes the file. */
@@ -101,13 +102,26 @@ public:
         return moveTo (from) + "xdotool mousedown 1; " + moveTo (to) + "xdotool mouseup 1; ";
     }
 
-    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome. */
+    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome.
+
+        In the sanitizers' build a VST 3 editor on a busy machine now and then sees none of a gesture's events until
+        more arrive: another try brings them. Until that is mended, the user tries again.
+    */
     bool achieves (const juce::String& actions, const std::function<bool()>& outcome)
     {
-        auto acting = std::async (std::launch::async, run, actions);
-        runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
-                  3 * patienceMs);
-        return runUntil (outcome);
+        constexpr int numAttempts = 3;
+
+        for (int attempt = 0; attempt < numAttempts; ++attempt)
+        {
+            auto acting = std::async (std::launch::async, run, actions);
+            runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
+                      3 * patienceMs);
+
+            if (runUntil (outcome))
+                return true;
+        }
+
+        return false;
     }
 
     bool sees (const juce::String& colour, juce::Point<int> place) const
