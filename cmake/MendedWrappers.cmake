@@ -35,6 +35,17 @@ vrnx_mend("if (auto* modalComponent = Component::getCurrentlyModalComponent())"
 vrnx_mend("if (canDeleteLaterIfModal)" "if (modalComponent->isCurrentlyModal (false) && ! canDeleteLaterIfModal) break; \
 if (canDeleteLaterIfModal && modalComponent->isCurrentlyModal (false))")
 
+# On Linux the last instance to go stopped the plug-in's message thread and then shut JUCE down on the host's thread,
+# which was then no message thread: the windows, timers and broadcasters that JUCE deletes at shutdown were deleted off
+# it, and a fade still under way stopped its timer there. With the message thread stopped, the host's thread takes its
+# place for the shutdown, as it does whenever the host drives the event loop.
+set(shutdown_thread "struct ShutdownThread { bool isLastInstance = false; ~ShutdownThread() { if (isLastInstance) \
+MessageManager::getInstance()->setCurrentThreadAsMessageThread(); } } shutdownThread;")
+vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
+          "${shutdown_thread} SharedResourcePointer<MessageThread> messageThread;")
+vrnx_mend("            MessageManagerLock mmLock;"
+          "            MessageManagerLock mmLock; shutdownThread.isLastInstance = messageThread.getReferenceCount() == 1;")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
