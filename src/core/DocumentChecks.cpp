@@ -412,12 +412,17 @@ private:
 };
 } // namespace
 
-bool isRegularFileOfAtMost (const juce::File& file, juce::int64 maxBytes)
+bool isRegularFile (const juce::File& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status (std::filesystem::u8path (file.getFullPathName().toStdString()), error);
 
-    return ! error && std::filesystem::is_regular_file (status) && file.getSize() <= maxBytes;
+    return ! error && std::filesystem::is_regular_file (status);
+}
+
+bool isRegularFileOfAtMost (const juce::File& file, juce::int64 maxBytes)
+{
+    return isRegularFile (file) && file.getSize() <= maxBytes;
 }
 
 bool isSafeXml (const juce::String& text)

@@ -10,9 +10,12 @@ constexpr juce::int64 maxStateBytes = juce::int64 (64) << 20;
 constexpr juce::int64 maxSettingsBytes = juce::int64 (8) << 20;
 constexpr int maxNesting = 64;
 
-/** True for a file that holds data of at most that size: not a folder, a pipe or a device, which could block a reader
-    or never end. A link counts as what it leads to.
+/** True for a file that holds data: not a folder, a pipe or a device, which could block a reader or never end. A link
+    counts as what it leads to.
 */
+bool isRegularFile (const juce::File&);
+
+/** A regular file of at most that size. */
 bool isRegularFileOfAtMost (const juce::File&, juce::int64 maxBytes);
 
 /** False for a text that JUCE's parser must not be given: one that declares entities, which expand without a limit,

@@ -1,14 +1,11 @@
 #include "instrument/resources/AudioFileAccess.h"
 
+#include "core/DocumentChecks.h"
 #include "frame/AudioFormatManagerEx.h"
 #include "instrument/resources/ChunkMaskingStream.h"
 #include "instrument/resources/FlacFrames.h"
 
 #include <juce_cryptography/juce_cryptography.h>
-
-#if ! JUCE_WINDOWS
-    #include <sys/stat.h>
-#endif
 
 namespace vrnx::audiofiles
 {
@@ -111,18 +108,8 @@ juce::File fromStoredPath (const juce::String& path)
 
 bool exists (const juce::File& file)
 {
-    const auto path = file.getFullPathName();
-
-    if (! isAbsolute (path))
-        return false;
-
-#if JUCE_WINDOWS
-    return file.existsAsFile();
-#else
     // A pipe or a device would hold up whoever opens it, or never come to its end.
-    struct stat status;
-    return stat (path.toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
-#endif
+    return isAbsolute (file.getFullPathName()) && documents::isRegularFile (file);
 }
 
 std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
