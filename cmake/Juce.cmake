@@ -32,7 +32,7 @@ target_compile_definitions(vrnx_juce
     INTERFACE
         $<TARGET_PROPERTY:vrnx_juce,COMPILE_DEFINITIONS>)
 
-include(${CMAKE_CURRENT_LIST_DIR}/MendedFormats.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/MendedModules.cmake)
 
 target_include_directories(vrnx_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vrnx_juce,INCLUDE_DIRECTORIES>)
 target_compile_options(vrnx_juce PRIVATE -w)
@@ -43,7 +43,7 @@ if(VRNX_SANITIZERS MATCHES undefined)
     get_target_property(graphics_sources juce::juce_graphics INTERFACE_SOURCES)
     set_source_files_properties(${graphics_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
 
-    set_source_files_properties(${VRNX_FORMATS_COPY} PROPERTIES COMPILE_OPTIONS -fno-sanitize=shift-base)
+    set_source_files_properties(${VRNX_juce_audio_formats_COPY} PROPERTIES COMPILE_OPTIONS -fno-sanitize=shift-base)
 endif()
 
 # What nearly every source file includes, and therefore what is worth precompiling.

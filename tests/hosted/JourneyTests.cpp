@@ -67,7 +67,7 @@ public:
 
         // The window manager places the window in its own time, and the plug-in then puts its own inside.
         EXPECT_TRUE (runUntil ([this] { return describeWindow ("-stats").contains ("IsViewable"); }, patienceMs));
-        EXPECT_TRUE (runUntil ([this] { return describeWindow ("-tree").contains (getSize()); }, patienceMs));
+        EXPECT_TRUE (runUntil ([this] { return showsEditor(); }, patienceMs));
 
         // It may move the window after showing it. Once the host has caught up, the window stays where it is.
         EXPECT_TRUE (runUntil ([this] { return toScreen ({}) == window.getContentComponent()->getScreenPosition(); },
@@ -102,26 +102,14 @@ public:
         return moveTo (from) + "xdotool mousedown 1; " + moveTo (to) + "xdotool mouseup 1; ";
     }
 
-    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome.
-
-        In the sanitizers' build a VST 3 editor on a busy machine now and then sees none of a gesture's events until
-        more arrive: another try brings them. Until that is mended, the user tries again.
-    */
+    /** Acts beside the message loop, which a question holds up until it is answered; then waits for the outcome. */
     bool achieves (const juce::String& actions, const std::function<bool()>& outcome)
     {
-        constexpr int numAttempts = 3;
+        auto acting = std::async (std::launch::async, run, actions);
+        runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
+                  3 * patienceMs);
 
-        for (int attempt = 0; attempt < numAttempts; ++attempt)
-        {
-            auto acting = std::async (std::launch::async, run, actions);
-            runUntil ([&] { return acting.wait_for (std::chrono::seconds (0)) == std::future_status::ready; },
-                      3 * patienceMs);
-
-            if (runUntil (outcome))
-                return true;
-        }
-
-        return false;
+        return runUntil (outcome);
     }
 
     bool sees (const juce::String& colour, juce::Point<int> place) const
@@ -150,6 +138,25 @@ private:
         { return stats.fromFirstOccurrenceOf (label, false, false).getIntValue(); };
 
         return place.translated (read ("Absolute upper-left X:"), read ("Absolute upper-left Y:"));
+    }
+
+    /** Whether the plug-in's window is on screen inside the host's. The host maps it, in its own time, once it has
+        seen it: clicks made before then go to the host. JUCE marks each window it makes as one to embed, which the
+        host's own windows inside this one are not.
+    */
+    bool showsEditor() const
+    {
+        for (const auto& line : juce::StringArray::fromLines (describeWindow ("-tree")))
+        {
+            const auto id = line.trim().upToFirstOccurrenceOf (" ", false, false);
+
+            if (id.startsWith ("0x") && line.contains (" " + getSize() + "+")
+                && run ("xprop -id " + id + " _XEMBED_INFO").contains ("=")
+                && run ("xwininfo -stats -id " + id).contains ("IsViewable"))
+                return true;
+        }
+
+        return false;
     }
 
     juce::String describeWindow (const juce::String& aspect) const

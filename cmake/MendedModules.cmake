@@ -1,0 +1,41 @@
+# A few JUCE modules fail on what a damaged file or a busy host brings. Each is compiled from a copy of its main file in
+# the build folder, which finds the mended files written beside it, and the rest of the module on the include path.
+# Part of Juce.cmake.
+
+include(${CMAKE_CURRENT_LIST_DIR}/Mend.cmake)
+
+# vrnx_compile_mended_module(MODULE FILE): writes "source" as FILE of MODULE, and compiles MODULE from a copy that
+# finds it. Sets VRNX_<MODULE>_COPY to the copy.
+function(vrnx_compile_mended_module module file)
+    set(folder ${PROJECT_BINARY_DIR}/juce/${module})
+    file(CONFIGURE OUTPUT ${folder}/${file} CONTENT "@source@" @ONLY)
+
+    get_target_property(module_sources ${module} INTERFACE_SOURCES)
+    list(FILTER module_sources INCLUDE REGEX "/${module}\\.cpp$")
+    set(copy ${folder}/${module}.cpp)
+    configure_file(${module_sources} ${copy} COPYONLY)
+    set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "")
+    target_sources(vrnx_juce PRIVATE ${copy})
+    set_source_files_properties(${copy} PROPERTIES INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
+    set(VRNX_${module}_COPY ${copy} PARENT_SCOPE)
+endfunction()
+
+# JUCE's FLAC reader takes every frame's channels from the stream information. For a frame with fewer, which a
+# damaged or hostile file can have, it read pointers that the decoder never set once it had seeked.
+file(READ ${JUCE_MODULES_DIR}/juce_audio_formats/codecs/juce_FlacAudioFormat.cpp source)
+vrnx_mend("useSamples (buffer, (int) frame->header.blocksize)"
+          "useSamples (buffer, (int) frame->header.channels, (int) frame->header.blocksize)")
+vrnx_mend("buffer[], int numSamples)" "buffer[], int numFrameChannels, int numSamples)")
+vrnx_mend("auto* src = buffer[i];" "auto* src = buffer[jmin (i, numFrameChannels - 1)];")
+vrnx_mend("int n = i;" "int n = jmin (i, numFrameChannels - 1);")
+vrnx_compile_mended_module(juce_audio_formats codecs/juce_FlacAudioFormat.cpp)
+
+# A host embeds a VST 3 editor's window in one of its own. When the editor resized that window, the host answered
+# later, and a host that had closed the editor meanwhile had the answer use it after it was gone.
+if(NOT WIN32)
+    file(READ ${JUCE_MODULES_DIR}/juce_gui_extra/native/juce_linux_XEmbedComponent.cpp source)
+    vrnx_mend("MessageManager::callAsync ([this] {componentMovedOrResized (owner, true, true);});"
+              "MessageManager::callAsync ([this, alive = Component::SafePointer<Component> (&owner)] \
+{ if (alive != nullptr) componentMovedOrResized (owner, true, true); });")
+    vrnx_compile_mended_module(juce_gui_extra native/juce_linux_XEmbedComponent.cpp)
+endif()
