@@ -1,4 +1,4 @@
-// Part of the VST 3 wrapper's mended copy, on Linux: see MendedWrappers.cmake.
+// Part of the mended event loop, on Linux: see MendedModules.cmake.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -7,25 +7,18 @@
 namespace juce
 {
 
-/** Any Xlib call that waits for the server's answer, as timers, repaints and focus changes make, reads the events that
-    came before it into Xlib's own queue. The connection then has nothing left to read, so the host's run loop, which
-    watches only the connection, does not call for those events until more arrive: a click or a key is held back.
-    This is called after each descriptor the host has handed on, and hands on the display's whenever Xlib holds events.
+/** Hands on the events that Xlib has read from the display's connection and holds, which the connection's descriptor
+    no longer tells of. Message thread only.
 */
-void dispatchHeldXEvents (int handledFd)
+void dispatchHeldXEvents()
 {
     auto* windowSystem = XWindowSystem::getInstanceWithoutCreating();
 
-    if (windowSystem == nullptr || ! windowSystem->isX11Available())
+    if (windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
         return;
 
     auto* display = windowSystem->getDisplay();
-
-    if (display == nullptr)
-        return;
-
     const auto* symbols = X11Symbols::getInstance();
-    const auto displayFd = symbols->xConnectionNumber (display);
 
     const auto holdsEvents = [&]
     {
@@ -33,8 +26,8 @@ void dispatchHeldXEvents (int handledFd)
         return symbols->xEventsQueued (display, QueuedAlready) > 0;
     };
 
-    if (handledFd != displayFd && holdsEvents())
-        LinuxEventLoopInternal::invokeEventLoopCallbackForFd (displayFd);
+    if (holdsEvents())
+        LinuxEventLoopInternal::invokeEventLoopCallbackForFd (symbols->xConnectionNumber (display));
 }
 
 } // namespace juce

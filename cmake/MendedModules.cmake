@@ -30,6 +30,20 @@ vrnx_mend("auto* src = buffer[i];" "auto* src = buffer[jmin (i, numFrameChannels
 vrnx_mend("int n = i;" "int n = jmin (i, numFrameChannels - 1);")
 vrnx_compile_mended_module(juce_audio_formats codecs/juce_FlacAudioFormat.cpp)
 
+# Any Xlib call that waits for the server's answer, as timers, repaints and focus checks make, reads the events that
+# came before the answer into Xlib's own queue. The display's connection then has nothing left to read, and a loop that
+# watches only the connection, as JUCE's does and a VST 3 host's, left those events there until more came: a key
+# pressed while a menu was open waited for good. After each round of callbacks, what Xlib holds is handed on too
+# (HeldXEvents.cpp).
+if(NOT WIN32)
+    file(READ ${JUCE_MODULES_DIR}/juce_events/native/juce_linux_Messaging.cpp source)
+    vrnx_mend("struct InternalRunLoop\n{" "void dispatchHeldXEvents();\nstruct InternalRunLoop\n{")
+    vrnx_mend("            (*fn)();\n\n        return ! callbackStorage.empty();"
+              "            (*fn)();\n\n        dispatchHeldXEvents();\n        return ! callbackStorage.empty();")
+    vrnx_compile_mended_module(juce_events native/juce_linux_Messaging.cpp)
+    target_sources(vrnx_juce PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HeldXEvents.cpp)
+endif()
+
 # A host embeds a VST 3 editor's window in one of its own. When the editor resized that window, the host answered
 # later, and a host that had closed the editor meanwhile had the answer use it after it was gone.
 if(NOT WIN32)

@@ -64,16 +64,11 @@ set(vst3_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
 file(READ ${vst3_wrapper_folder}/juce_VST3_Wrapper.cpp source)
 vrnx_mend("hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);")
 
-# The host's run loop watches the display's connection, which Xlib may already have read into its own queue: after any
-# descriptor, what Xlib holds is handed on too (HeldXEvents.cpp). Before, under load, a click now and then waited there
-# until the next event came.
-vrnx_mend("class EventHandler final" "void dispatchHeldXEvents (int handledFd);\nclass EventHandler final")
+# The host's run loop calls for the display's connection only when it has something to read: after any descriptor, what
+# Xlib already holds is handed on too (MendedModules.cmake).
+vrnx_mend("class EventHandler final" "void dispatchHeldXEvents();\nclass EventHandler final")
 vrnx_mend("LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);"
-          "LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd); dispatchHeldXEvents (fd);")
+          "LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd); dispatchHeldXEvents();")
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)
-
-if(NOT WIN32)
-    target_sources(Quenza PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HeldXEvents.cpp)
-endif()

@@ -43,13 +43,6 @@ juce::String findWindow (const juce::String& title)
     return "xdotool search --onlyvisible --name \"^" + title + "$\"";
 }
 
-/** A menu ignores clicks for a moment after it opens, so this clicks until it has gone. */
-juce::String pickFirstItem()
-{
-    return until (findWindow ("menu"))
-           + until ("! " + findWindow ("menu") + " mousemove --window %1 20 10 || { xdotool click 1; false; }");
-}
-
 /** Types the path into the name box of JUCE's chooser. One Return goes to the folder, and one takes the file. */
 juce::String chooseFile (const juce::String& title, const juce::String& path)
 {
@@ -95,6 +88,16 @@ public:
     {
         return moveTo (place) + "xdotool click --delay 0 --repeat " + juce::String (times) + " " + juce::String (button)
                + "; ";
+    }
+
+    /** A menu ignores clicks for a quarter of a second after it opens, and keys never. The menu is modal, so it takes
+        the keys whichever of the plug-in's windows they reach. The pointer is moved off the menu, where it would pick
+        out an item of its own, onto the editor, which is inside the host's window and so gets the keys when that
+        has the focus.
+    */
+    juce::String pickFirstItem (juce::Point<int> besideTheMenu) const
+    {
+        return until (findWindow ("menu")) + moveTo (besideTheMenu) + "xdotool key Down Return; ";
     }
 
     juce::String drag (juce::Point<int> from, juce::Point<int> to) const
@@ -194,7 +197,8 @@ TEST_P (WithARealMouse, AMusicianLoadsAndShapesASampleWithoutOpenGL)
     plugin->prepare (sampleRate, blockSize);
     Musician user (*plugin);
 
-    const auto chooseSample = user.click (waveform, right) + pickFirstItem() + chooseFile ("open audio file", path);
+    const auto chooseSample = user.click (waveform, right) + user.pickFirstItem (waveform.translated (-100, 0))
+                              + chooseFile ("open audio file", path);
     ASSERT_TRUE (user.achieves (chooseSample, [&] { return user.getState().getSamplePath() == path; }));
 
     // The marker starts at the very edge, under the border that resizes the view.
