@@ -8,13 +8,14 @@ namespace juce
 {
 
 /** Hands on the events that Xlib has read from the display's connection and holds, which the connection's descriptor
-    no longer tells of. Message thread only.
+    no longer tells of. Asking after reading also takes in those that the layer below Xlib has read without queueing
+    them yet, as it does when they come with an answer. Message thread only.
 */
 void dispatchHeldXEvents()
 {
     auto* windowSystem = XWindowSystem::getInstanceWithoutCreating();
 
-    if (windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
+    if (windowSystem == nullptr || ! windowSystem->isX11Available() || windowSystem->getDisplay() == nullptr)
         return;
 
     auto* display = windowSystem->getDisplay();
@@ -23,7 +24,7 @@ void dispatchHeldXEvents()
     const auto holdsEvents = [&]
     {
         XWindowSystemUtilities::ScopedXLock lock;
-        return symbols->xEventsQueued (display, QueuedAlready) > 0;
+        return symbols->xEventsQueued (display, QueuedAfterReading) > 0;
     };
 
     if (holdsEvents())

@@ -92,8 +92,8 @@ public:
 
     /** A menu ignores clicks for a quarter of a second after it opens, and keys never. The menu is modal, so it takes
         the keys whichever of the plug-in's windows they reach. The pointer is moved off the menu, where it would pick
-        out an item of its own, onto the editor, which is inside the host's window and so gets the keys when that
-        has the focus.
+        out an item of its own, onto the editor: where the host's window has the focus, as a VST 2 host's has, the
+        window under the pointer gets the keys.
     */
     juce::String pickFirstItem (juce::Point<int> besideTheMenu) const
     {
@@ -143,9 +143,9 @@ private:
         return place.translated (read ("Absolute upper-left X:"), read ("Absolute upper-left Y:"));
     }
 
-    /** Whether the plug-in's window is on screen inside the host's. The host maps it, in its own time, once it has
-        seen it: clicks made before then go to the host. JUCE marks each window it makes as one to embed, which the
-        host's own windows inside this one are not.
+    /** Whether the plug-in's window is on screen inside the host's. A VST 3 host maps it in its own time, once it has
+        seen it, and clicks made before then go to the host. JUCE marks each window it makes as one to embed, which
+        the host's own windows inside this one are not.
     */
     bool showsEditor() const
     {

@@ -1,6 +1,7 @@
 #include "support/Messages.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #if JUCE_LINUX
 namespace vrnx::test
@@ -10,9 +11,10 @@ namespace
 
 struct PressCounter : juce::Component
 {
+    void paint (juce::Graphics&) override { ++paints; }
     void mouseDown (const juce::MouseEvent&) override { ++presses; }
 
-    int presses = 0;
+    int paints = 0, presses = 0;
 };
 
 juce::String run (const juce::String& command)
@@ -33,16 +35,24 @@ TEST (HeldEvents, ThoseThatXlibHasReadReachTheirWindow)
     window.toFront (true);
 
     const auto id = juce::String ((juce::pointer_sized_int) window.getWindowHandle());
-    // Until the window manager has given the window the focus, its messages would bring the held events along.
+
+    // Until the window manager has given the window the focus and the window has been painted, more events are on
+    // their way, and they would bring the held ones along.
     ASSERT_TRUE (runUntil ([&] { return run ("xwininfo -stats -id " + id).contains ("IsViewable"); }));
-    ASSERT_TRUE (runUntil ([&] { return window.getPeer()->isFocused(); }));
+    ASSERT_TRUE (runUntil ([&] { return window.getPeer()->isFocused() && window.paints > 0; }));
     deliverMessages();
 
-    // xdotool returns once the display has sent the events; nothing here reads them until the focus check.
-    run ("xdotool mousemove --window " + id + " 50 50 click 1");
+    ASSERT_TRUE (run ("xdotool mousemove --window " + id + " 50 50").isEmpty());
+    ASSERT_TRUE (runUntil ([&] { return window.isMouseOver(); }));
+    deliverMessages();
+
+    // Sent to the window, the click has reached this process's connection by the time xdotool has gone, and comes
+    // ahead of the focus check's answer.
+    run ("xdotool click --window " + id + " 1");
     window.getPeer()->isFocused();
 
-    EXPECT_TRUE (runUntil ([&] { return window.presses == 1; }, 5000));
+    deliverMessages();
+    EXPECT_EQ (window.presses, 1);
 }
 
 } // namespace
