@@ -18,6 +18,14 @@ juce::String repeat (const juce::String& text, int times)
     return juce::String::repeatedString (text, times);
 }
 
+/** A document, and whether it may be parsed. */
+struct DocumentCase
+{
+    const char* name;
+    juce::String text;
+    bool isSafe;
+};
+
 /** Elements inside each other, the innermost written in the given way. */
 juce::String nestElements (int depth, const juce::String& innermost = "<a/>")
 {
@@ -26,12 +34,7 @@ juce::String nestElements (int depth, const juce::String& innermost = "<a/>")
 
 TEST (DocumentChecks, XmlIsRefusedWithEntitiesOrDeeperThanOurFilesGo)
 {
-    const struct
-    {
-        const char* name;
-        juce::String text;
-        bool isSafe;
-    } cases[] {
+    const DocumentCase cases[] {
         { "a state of ours", R"(<?xml version="1.0"?><Quenza guiw="800"><KEYMAPPINGS/><p><q/></p></Quenza>)", true },
         { "an entity that holds itself", R"(<!DOCTYPE Quenza [<!ENTITY x "P&x;">]><Quenza guiw="&x;"/>)", false },
         { "an entity in other letters", R"(<!doctype q [<!entity x "y">]><q a="&x;"/>)", false },
@@ -67,12 +70,7 @@ TEST (DocumentChecks, XmlIsRefusedWithEntitiesOrDeeperThanOurFilesGo)
 
 TEST (DocumentChecks, JsonIsRefusedDeeperThanOurFilesGo)
 {
-    const struct
-    {
-        const char* name;
-        juce::String text;
-        bool isSafe;
-    } cases[] {
+    const DocumentCase cases[] {
         { "a text table", R"({ "shared": { "helpDelay": "s" }, "": { "14": "power" } })", true },
         { "a million brackets", repeat ("[", 1000000), false },
         { "as deep as allowed", repeat ("[", documents::maxNesting) + repeat ("]", documents::maxNesting), true },
