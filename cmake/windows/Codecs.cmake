@@ -2,6 +2,7 @@
 
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-codecs
     OUTPUT_VARIABLE codecs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(VRNX_WINDOWS_CODECS ${codecs}) # and expat, which src/ links
 
 target_include_directories(vrnx_juce PRIVATE ${codecs}/include)
 target_compile_definitions(vrnx_juce PRIVATE FLAC__NO_DLL)

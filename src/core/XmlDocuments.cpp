@@ -1,5 +1,7 @@
 #include "core/XmlDocuments.h"
 
+#include "core/XmlReader.h"
+
 namespace vrnx
 {
 
@@ -38,10 +40,7 @@ juce::String toXmlName (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, bool onlyRootAttributes)
 {
-    if (! documents::isSafeXml (text))
-        return nullptr;
-
-    return juce::XmlDocument (text).getDocumentElement (onlyRootAttributes);
+    return XmlReader::read (text, onlyRootAttributes);
 }
 
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, bool onlyRootAttributes, juce::int64 maxBytes)
@@ -49,7 +48,7 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, bool only
     if (! documents::isRegularFileOfAtMost (file, maxBytes))
         return nullptr;
 
-    // Given the file itself, the parser would trust it to be UTF-8, and step over its end in a broken character.
+    // Read as text, a file in UTF-16 or with a broken character is decoded as JUCE decodes any other.
     return parseXmlText (file.loadFileAsString(), onlyRootAttributes);
 }
 

@@ -14,14 +14,12 @@ const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringR
 /** The text without the characters that would make a document unreadable if they stood in a tag. */
 juce::String toXmlName (const juce::String& text);
 
-/** Null if the text is no document, or one that is unsafe to parse (see documents::isSafeXml). Every document from
-    outside is read through this or readXmlFile.
+/** Null if the text is no document, or one that XmlReader refuses. Every document from outside is read through
+    this or readXmlFile, and never by JUCE's parser.
 */
 std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String&, bool onlyRootAttributes = false);
 
-/** Null if there is no such regular file within the size, or it holds no document that parseXmlText takes. Unlike
-    juce::parseXML, it copes with broken UTF-8.
-*/
+/** Null if there is no such regular file within the size, or it holds no document that parseXmlText takes. */
 std::unique_ptr<juce::XmlElement>
 readXmlFile (const juce::File&, bool onlyRootAttributes = false, juce::int64 maxBytes = documents::maxStateBytes);
 

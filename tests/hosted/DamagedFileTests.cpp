@@ -126,6 +126,17 @@ std::string nest (const std::string& opening, const std::string& closing, int de
     return text;
 }
 
+/** A text table of one section with that many keys, each short and of its own. */
+std::string manyKeys (int count)
+{
+    std::string table ("{ \"shared\": {");
+
+    for (int i = 0; i < count; ++i)
+        table += (i == 0 ? "\"" : ",\"") + std::to_string (i) + "\":0";
+
+    return table + "} }";
+}
+
 std::string nest (const std::string& tag, int depth)
 {
     return "<preset type=\"Quenza\">" + nest ("<" + tag + ">", "</" + tag + ">", depth) + "</preset>";
@@ -394,6 +405,14 @@ TEST_P (DamagedFiles, ItStartsAndPlaysWhateverIsInItsDataFiles)
           toBytes (std::string (1000000, '[')) },
         { "nested deeper than a stack holds", toBytes (nest ("preset", 30000)),
           toBytes (nest ("{\"a\":", "}", 30000)) },
+        { "with an instruction before a text, at which JUCE's parser stopped for good",
+          toBytes (R"(<preset type="Quenza" name="i"><?p?>x</preset>)"), toBytes (manyKeys (200000)) },
+        { "with an entity declared with a dotless i",
+          toBytes ("<!DOCTYPE preset [<!ENT\xc4\xb1TY x \"P&x;\">]><preset type=\"Quenza\" name=\"&x;\">"
+                   "<path path=\"&x;\"/></preset>"),
+          toBytes ("{}") },
+        { "with escapes cut short", toBytes (R"(<preset type="Quenza"><a>&z &#x41)"),
+          toBytes (R"({ "shared": { "helpDelay": "\u00)") },
     };
 
     for (const auto& [name, document, texts] : cases)

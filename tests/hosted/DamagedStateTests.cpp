@@ -113,6 +113,14 @@ TEST_P (DamagedStates, OneThatIsCutShortRandomOrForeignChangesNothing)
     host::StateDocument other (withSample (*load(), writeTones ("other.wav"), 0.25));
     other.getRoot().setAttribute ("guiw", 640);
     const auto whole = other.toBlock();
+
+    // JUCE walks an element's attributes for each that it adds, and keeps every name it meets.
+    auto& preset = *other.getRoot().getChildByName ("presetlistbase")->getChildElement (0);
+
+    for (int i = 0; i < 3000; ++i)
+        preset.setAttribute ("a" + juce::String (i), i);
+
+    const auto withManyAttributes = other.toBlock();
     other.getRoot().setTagName ("Another");
 
     std::vector<std::pair<juce::String, juce::MemoryBlock>> cases {
@@ -124,6 +132,13 @@ TEST_P (DamagedStates, OneThatIsCutShortRandomOrForeignChangesNothing)
         { "with an entity that holds itself", wrap (R"(<!DOCTYPE Quenza [<!ENTITY x "P&x;">]><Quenza guiw="&x;"/>)") },
         { "nested deeper than a stack holds", wrap ("<Quenza guiw=\"640\">" + nest ("a", 30000) + "</Quenza>") },
         { "nested with a comment in each tag", wrap ("<Quenza>" + nest ("a <!--/>-->", 30000) + "</Quenza>") },
+        { "with an instruction before a text, at which JUCE's parser stopped for good",
+          wrap ("<Quenza><?x?>y</Quenza>") },
+        { "with an entity declared with a dotless i",
+          wrap ("<!DOCTYPE Quenza [<!ENT\xc4\xb1TY x \"P&x;\">]><Quenza guiw=\"&x;\"/>") },
+        { "with an unknown escape before one cut short", wrap ("<Quenza><a>&z &#x41") },
+        { "with escapes cut short among elements", wrap ("<Quenza><a>&<a>&&#x;") },
+        { "with a preset of more attributes than any of ours", withManyAttributes },
     };
 
     for (int seed = 1; seed <= 20; ++seed)

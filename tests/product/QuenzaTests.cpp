@@ -1,9 +1,13 @@
+#include "core/XmlDocuments.h"
+#include "frame/DataFolders.h"
 #include "frame/views/VRNXFrameGUI.h"
+#include "instrument/resources/FolvyFileList.h"
 #include "support/AudioFiles.h"
 #include "support/Messages.h"
 #include "support/NoScreens.h"
 #include "support/QuenzaInstance.h"
 #include "support/Scratch.h"
+#include "support/TestProduct.h"
 
 #include <future>
 #include <gtest/gtest.h>
@@ -68,6 +72,46 @@ TEST_F (TheProduct, ItsStateHasTheFormThatProjectsDependOn)
                                      + "))" + " parameters(name) " + content + ")");
     EXPECT_EQ (state->getIntAttribute ("guiw"), 800);
     EXPECT_EQ (state->getIntAttribute ("guih"), 600);
+}
+
+/** What JUCE's own parser made of a document that JUCE wrote. */
+void expectReadAsJuceReadsIt (const juce::String& document)
+{
+    const auto read = parseXmlText (document), asJuceReadsIt = juce::parseXML (document);
+    ASSERT_NE (read, nullptr) << document;
+    EXPECT_TRUE (read->isEquivalentTo (asJuceReadsIt.get(), false)) << document;
+}
+
+TEST_F (TheProduct, EachOfItsStoredFormsReadsAsItDidWithJucesParser)
+{
+    installProductData();
+    load (
+        writeAudioFile (Scratch::file (juce::String::fromUTF8 ("s\xc3\xafne & 'co'.wav")), { 3000, 1 }, sine (440.0)));
+    ASSERT_NE (product.getPresetList()->savePresetFile (Scratch::file (juce::String::fromUTF8 ("m\xc3\xafne & co"))),
+               nullptr);
+    product.saveAsDefault();
+
+    FolvyFileList::getInstance()->getSearchPath().add (Scratch::file (juce::String::fromUTF8 ("f\xc3\xb6lder & co")));
+    delete FolvyFileList::getInstance();
+
+    const auto state = save();
+    expectReadAsJuceReadsIt (juce::String::fromUTF8 (static_cast<const char*> (state.getData()) + 8));
+
+    const auto common = DataFolders::getCommonDataFolder();
+    const juce::File files[] { common.getChildFile ("path.xml"), common.getChildFile ("Quenza/presets/init.xml"),
+                               DataFolders::getUserDataFolder().getChildFile ("Quenza/default.xml"),
+                               Scratch::file (juce::String::fromUTF8 ("m\xc3\xafne & co.xml")) };
+
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.getFullPathName());
+        ASSERT_TRUE (file.existsAsFile());
+        expectReadAsJuceReadsIt (file.loadFileAsString());
+    }
+
+    const auto texts = common.getChildFile ("Quenza/texts.json");
+    EXPECT_EQ (juce::JSON::toString (documents::readJsonFile (texts)),
+               juce::JSON::toString (juce::JSON::parse (texts.loadFileAsString())));
 }
 
 TEST_F (TheProduct, AnotherInstanceSoundsTheSameAfterTakingItsState)

@@ -1,0 +1,158 @@
+#include "core/XmlDocuments.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace vrnx::test
+{
+namespace
+{
+
+juce::String repeated (const juce::String& text, int times)
+{
+    return juce::String::repeatedString (text, times);
+}
+
+/** Elements inside each other, the innermost written in the given way. */
+juce::String nestElements (int depth, const juce::String& innermost = "<a/>")
+{
+    return repeated ("<a>", depth - 1) + innermost + repeated ("</a>", depth - 1);
+}
+
+/** An element with that many attributes. */
+juce::String withAttributes (int count)
+{
+    juce::String element ("<a");
+
+    for (int i = 0; i < count; ++i)
+        element << " a" << (i % documents::maxAttributes) << "x" << (i / documents::maxAttributes) << "=\"\"";
+
+    return element + "/>";
+}
+
+/** A root with so many children of different tags that the document has that many names. */
+juce::String withNames (int count)
+{
+    juce::String document ("<r>");
+
+    for (int i = 1; i < count; ++i)
+        document << "<t" << i << "/>";
+
+    return document + "</r>";
+}
+
+/** Sets the locale for the test's span. JUCE's own parser read some documents differently in a UTF-8 locale. */
+struct ScopedLocale
+{
+    explicit ScopedLocale (const char* name) : previous (std::setlocale (LC_ALL, nullptr))
+    {
+        std::setlocale (LC_ALL, name);
+    }
+
+    ~ScopedLocale() { std::setlocale (LC_ALL, previous.c_str()); }
+
+    const std::string previous;
+};
+
+struct ReadingCase
+{
+    const char* name;
+    juce::String text;
+    bool isRead;
+};
+
+TEST (XmlReader, RefusesWhatCouldExpandOrOverwhelmAndReadsTheRest)
+{
+    const auto dotlessI = juce::String::charToString ((juce::juce_wchar) 0x131);
+
+    const ReadingCase cases[] {
+        { "a state of ours", R"(<?xml version="1.0"?><Quenza guiw="800"><KEYMAPPINGS/><p><q/></p></Quenza>)", true },
+        { "an entity that holds itself", R"(<!DOCTYPE Quenza [<!ENTITY x "P&x;">]><Quenza guiw="&x;"/>)", false },
+        { "an entity declared with a dotless i",
+          "<!DOCTYPE Quenza [<!ENT" + dotlessI + "TY x \"P&x;\">]><Quenza guiw=\"&x;\"/>", false },
+        { "an entity in other letters", R"(<!doctype q [<!entity x "y">]><q a="&x;"/>)", false },
+        { "an entity of a document type kept elsewhere", R"(<!DOCTYPE q SYSTEM "q.dtd"><q>&x;</q>)", false },
+        { "a document type without entities", R"(<!DOCTYPE q><q/>)", true },
+        { "an instruction before a text", "<Quenza><?x?>y</Quenza>", true },
+        { "an unknown escape before one cut short", "<Quenza><a>&z &#x41", false },
+        { "escapes cut short among elements", "<Quenza><a>&<a>&&#x;", false },
+        { "an escape cut short by the end", R"(<r b="&#x)", false },
+        { "as deep as allowed", nestElements (documents::maxNesting), true },
+        { "one deeper", nestElements (documents::maxNesting + 1), false },
+        { "tags in comments and sections", nestElements (60, "<!--<a><a><a><a><a>--><![CDATA[<a><a><a><a><a>]]><a/>"),
+          true },
+        { "as many attributes as allowed", withAttributes (documents::maxAttributes), true },
+        { "one more attribute", withAttributes (documents::maxAttributes + 1), false },
+        { "as many names as allowed", withNames (documents::maxNames), true },
+        { "one more name", withNames (documents::maxNames + 1), false },
+        { "no root", "<?xml version=\"1.0\"?>", false },
+        { "a root cut short", "<r><a/>", false },
+        { "something after the root, which is not read", "<r/><", true },
+        { "only the root's opening tag is read when that is all that is asked for", "<r a='1'><a>&z;", false },
+    };
+
+    for (const auto* locale : { "C", "C.UTF-8" })
+    {
+        const ScopedLocale scoped (locale);
+
+        for (const auto& [name, text, isRead] : cases)
+            EXPECT_EQ (parseXmlText (text) != nullptr, isRead) << name << " in " << locale;
+    }
+
+    const auto root = parseXmlText ("<r a='1'><a>&z;", true);
+    ASSERT_NE (root, nullptr);
+    EXPECT_EQ (root->getStringAttribute ("a"), "1");
+    EXPECT_EQ (root->getNumChildElements(), 0);
+}
+
+TEST (XmlReader, ReadsDocumentsAsJuceReadsThem)
+{
+    // Each of these JUCE's parser reads safely, as it reads every document that JUCE writes.
+    const char* documents[] {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<a b=\"1\"\r\n   c=\"2\">\r\n  <d/>\r\n</a>\r\n",
+        "<a v='&quot;&apos;&amp;&lt;&gt;&#10;&#13;&#9;&#233;&#x1D11E;' w=\"&#12354;\"/>",
+        "<a> x <b/> y &amp; &lt;z&gt; &#x41;&#233; </a>",
+        "<a>  <b/>  &#32;  </a>",
+        "<a>x<!-- a comment -->y<?p?><b/>z</a>",
+        "<a><![CDATA[ <b> ]]>t<![CDATA[]]><![CDATA[  ]]></a>",
+        "<a>\r\nx\r\ny\r\n</a>",
+        "<Quenza><a>l\xc3\xa4nger</a><b:c d:e=\"\"/></Quenza>",
+    };
+
+    for (const auto* locale : { "C", "C.UTF-8" })
+    {
+        const ScopedLocale scoped (locale);
+
+        for (const auto* document : documents)
+        {
+            const auto text = juce::String::fromUTF8 (document);
+            const auto read = parseXmlText (text), asJuceReadsIt = juce::parseXML (text);
+
+            ASSERT_NE (read, nullptr) << document;
+            EXPECT_TRUE (read->isEquivalentTo (asJuceReadsIt.get(), false)) << document << "\n"
+                                                                            << read->toString() << "\n"
+                                                                            << asJuceReadsIt->toString();
+        }
+    }
+}
+
+TEST (XmlReader, ReadsWhatJuceWritesAsItWas)
+{
+    juce::XmlElement root ("Quenza");
+    root.setAttribute ("path",
+                       juce::String::fromUTF8 ("C:\\l\xc3\xa4nger & <k\xc3\xbcrzer> \"'\t\n\r\xf0\x9d\x84\x9e.wav"));
+    root.setAttribute ("value", 0.1);
+    auto* child = root.createNewChildElement ("gains");
+    child->addTextElement ("AAAA\nBBBB & <CCCC>");
+    root.createNewChildElement ("empty")->setAttribute ("x", "");
+
+    for (const auto& text : { root.toString(), root.toString (juce::XmlElement::TextFormat().singleLine()) })
+    {
+        const auto read = parseXmlText (text);
+        ASSERT_NE (read, nullptr) << text;
+        EXPECT_TRUE (read->isEquivalentTo (&root, false)) << text << "\n" << read->toString();
+    }
+}
+
+} // namespace
+} // namespace vrnx::test
