@@ -8,11 +8,14 @@ namespace vrnx::documents
 /** Beyond these a document is not one of ours, and is not read. Ours stay far below them. */
 constexpr juce::int64 maxStateBytes = juce::int64 (64) << 20;
 constexpr juce::int64 maxSettingsBytes = juce::int64 (8) << 20;
+
+/** Every instance reads the text table as it is made, and JUCE reads a text of JSON at about 5 MB a second. */
+constexpr juce::int64 maxTextTableBytes = juce::int64 (128) << 10;
 constexpr int maxNesting = 64;
 
-/** JUCE adds an attribute, or a member of an object, only after comparing it with every one before it, and keeps
-    every name it has met in one sorted table, so each costs time in proportion to how many there are. Ours have a
-    few dozen.
+/** JUCE adds a member of an object only after comparing it with every one before it, looks an attribute up along
+    all of an element's, and keeps every name that it has met in one sorted table: each costs time in proportion to
+    how many there are. Ours have a few dozen.
 */
 constexpr int maxAttributes = 256;
 constexpr int maxNames = 1024;

@@ -19,8 +19,8 @@ Product::Product (VRNXFrame& owner, const juce::String& typeName) : frame (&owne
     setName (typeName);
     owner.setProduct (this);
 
-    Translate::getInstance()->setTable (
-        documents::readJsonFile (getProductDataFolder().getChildFile (Translate::fileName)));
+    Translate::getInstance()->setTable (documents::readJsonFile (
+        getProductDataFolder().getChildFile (Translate::fileName), documents::maxTextTableBytes));
 
     helpDelay.setDisplayName ("help delay");
     helpDelay.setUnit (Translate::translate ("shared", "helpDelay"));

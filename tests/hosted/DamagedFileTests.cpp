@@ -283,6 +283,19 @@ TEST_P (DamagedFiles, AStoredPathIsKeptAsWrittenAndFoundAsTheSystemFindsIt)
 
     restoreSamplePath (*plugin, "~/tones.wav");
     EXPECT_EQ (getSamplePath (*plugin), "~/tones.wav");
+
+    #if JUCE_WINDOWS
+    // JUCE took the drive away with the first "..", and made a share of a device's path.
+    const auto path = tones.getFullPathName();
+    const auto beyondTheTop = path.substring (0, 3) + "..\\..\\" + path.substring (3);
+
+    for (const auto& written : { beyondTheTop, "\\\\.\\" + path, "\\\\?\\" + path })
+    {
+        restoreSamplePath (*plugin, written);
+        EXPECT_TRUE (playsTones (*plugin)) << written;
+        EXPECT_EQ (getSamplePath (*plugin), written);
+    }
+    #endif
 }
 #endif
 

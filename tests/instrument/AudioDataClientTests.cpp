@@ -101,6 +101,19 @@ TEST_F (AudioDataClients, AMissingFileStaysInTheStateAndTheOldDataGoes)
     EXPECT_EQ (numMissing(), 1);
 }
 
+TEST_F (AudioDataClients, ARestoredFileThatIsThereButIsNoAudioIsTakenAsAMissingOne)
+{
+    client->setFile (first, true, false);
+    second.replaceWithText ("not audio");
+    ChangeCounter changes (*client);
+    restore (second.getFullPathName(), digestOf (second));
+
+    EXPECT_FALSE (client->hasData());
+    EXPECT_EQ (changes.take(), 1);
+    EXPECT_EQ (stored ("path"), second.getFullPathName());
+    EXPECT_EQ (numMissing(), 0);
+}
+
 TEST_F (AudioDataClients, APathThatIsNotAbsoluteIsMissingWhereverTheHostRuns)
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();

@@ -86,6 +86,17 @@ void AudioDataClient::setReference (const Reference& newReference, bool request,
     withdraw (outdatedEntry);
 }
 
+void AudioDataClient::resourceUnavailable()
+{
+    // A file that is there but that nothing decodes is taken as a missing one is: what plays, and what the editor
+    // shows, is what a saved project would name, and that is nothing.
+    if (hasData())
+    {
+        setResource (nullptr);
+        sendChangeMessage();
+    }
+}
+
 bool AudioDataClient::storeReference (const Reference& newReference)
 {
     const juce::ScopedLock guard (referenceLock);

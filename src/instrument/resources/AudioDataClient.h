@@ -85,6 +85,8 @@ public:
     void receiveFile (const juce::File& found) override { setFile (found, true, false); }
 
 protected:
+    void resourceUnavailable() override;
+
     /** Asked, under the lock, before the client takes the data. Null is for having none. */
     virtual bool acceptsData (AudioDataPart*) { return true; }
 

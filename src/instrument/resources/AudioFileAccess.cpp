@@ -97,13 +97,10 @@ std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
 
 juce::File fromStoredPath (const juce::String& path)
 {
-#if JUCE_WINDOWS
-    // Windows itself takes ".." away from the text before it looks at the disk, as juce::File does.
-    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File::createFileWithoutCheckingPath (path);
-#else
     // juce::File would take "link/.." away, where the system goes through the link, and read "~" as the home folder.
+    // On Windows it took the drive away with the first "..", and made a share of a device's path. Each system resolves
+    // a path as it is written.
     return juce::File::createFileWithoutCheckingPath (path);
-#endif
 }
 
 bool exists (const juce::File& file)

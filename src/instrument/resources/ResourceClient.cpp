@@ -19,7 +19,9 @@ ResourceClient::~ResourceClient()
 void ResourceClient::requestResource (bool wait)
 {
     const juce::ScopedLock guard (changeLock);
-    manager->requestResource (*this, wait);
+
+    if (! manager->requestResource (*this, wait))
+        resourceUnavailable();
 }
 
 void ResourceClient::setResource (Resource* newResource)

@@ -18,7 +18,7 @@ public:
     /** Adopts the resource if it is the one that the client wants. Null says that its resource has gone. */
     virtual bool tryResource (Resource*) = 0;
 
-    /** Has the manager find or load the resource, on the calling thread. If there is none, nothing changes. */
+    /** Has the manager find or load the resource, on the calling thread. If it can have none, resourceUnavailable. */
     void requestResource (bool wait);
 
     Resource* getResource() const { return resource; }
@@ -31,6 +31,9 @@ public:
     void setReadsFileItself (bool shouldRead) { readsFile = shouldRead; }
 
 protected:
+    /** What the client wants cannot be had. Under the change lock. */
+    virtual void resourceUnavailable() {}
+
     /** Held for the whole of a change of the resource, which may read from the disk. */
     juce::CriticalSection changeLock;
 

@@ -56,7 +56,7 @@ std::shared_ptr<ResourceManager> ResourceManager::getInstance()
     return manager;
 }
 
-void ResourceManager::requestResource (ResourceClient& client, bool wait)
+bool ResourceManager::requestResource (ResourceClient& client, bool wait)
 {
     std::shared_ptr<Resource> created;
 
@@ -67,14 +67,13 @@ void ResourceManager::requestResource (ResourceClient& client, bool wait)
             created = createAndLoad (client, wait);
 
         if (created == nullptr)
-            return;
+            return false;
 
         if (addUnlessListHasChanged (created, known))
-        {
-            offer ({ created }, client);
-            return;
-        }
+            return offer ({ created }, client);
     }
+
+    return true;
 }
 
 bool ResourceManager::offer (const Resources& candidates, ResourceClient& client)

@@ -33,8 +33,10 @@ public:
     /** The manager of the process; a new one if nobody holds it. */
     static std::shared_ptr<ResourceManager> getInstance();
 
-    /** Gives the client the oldest resource that it accepts, or else has it create one, and loads that. */
-    void requestResource (ResourceClient&, bool wait);
+    /** Gives the client the oldest resource that it accepts, or else has it create one, and loads that. False if the
+        client took none.
+    */
+    bool requestResource (ResourceClient&, bool wait);
 
     /** Lists the resource, unless it is listed already or null. */
     void addResource (std::shared_ptr<Resource>);
