@@ -86,7 +86,7 @@ private:
     std::unique_ptr<juce::XmlElement> root;
     std::unordered_set<std::string> names;
     std::string text;
-    bool refused = false, inSection = false;
+    bool refused = false;
 
     static TreeBuilder& of (void* data) { return *static_cast<TreeBuilder*> (data); }
 
