@@ -3,7 +3,9 @@
 #include "core/DocumentChecks.h"
 
 #include <expat.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -26,14 +28,141 @@ struct AttributeListOf
 auto& attributeListOf (juce::XmlElement&);
 template struct AttributeListOf<&juce::XmlElement::attributes>;
 
+/** JUCE writes any character that it does not write as it is as a reference, even one that no XML document may hold,
+    such as the controls that a file's name can have on Linux. Expat refuses those, so while it reads, each is replaced
+    by a character of its own from the end of the private ones. That is exact as long as the document holds none of
+    these itself; if it does, nothing is replaced.
+*/
+class StandIns
+{
+public:
+    /** The text with a stand-in for each such reference, or nothing if there is none or it would not be exact. */
+    static std::optional<std::string> replace (std::string_view text)
+    {
+        std::string replaced;
+        bool isNeeded = false;
+
+        for (size_t at = 0; at < text.size();)
+        {
+            const auto next = std::min (text.find ("&#", at), text.find (sectionStart, at));
+            replaced.append (text.substr (at, std::min (next, text.size()) - at));
+
+            if (next == std::string_view::npos)
+                break;
+
+            // A section holds no references, only what looks like them.
+            if (text.compare (next, sectionStart.size(), sectionStart) == 0)
+            {
+                const auto end = std::min (text.find ("]]>", next), text.size());
+                replaced.append (text.substr (next, end - next));
+                at = end;
+                continue;
+            }
+
+            const auto [length, character] = readReference (text.substr (next));
+
+            if (character >= firstStandIn && character < firstStandIn + standInRange)
+                return std::nullopt;
+
+            if (const auto index = indexOf (character); length > 0 && index >= 0)
+            {
+                replaced += "&#" + std::to_string (firstStandIn + (juce::uint32) index) + ";";
+                isNeeded = true;
+                at = next + length;
+            }
+            else
+            {
+                replaced += "&#";
+                at = next + 2;
+            }
+        }
+
+        if (! isNeeded || text.find (standInBytes) != std::string_view::npos)
+            return std::nullopt;
+
+        return replaced;
+    }
+
+    /** The characters back in place of their stand-ins. */
+    static std::string restore (std::string text)
+    {
+        for (auto at = text.find (standInBytes); at != std::string::npos; at = text.find (standInBytes, at + 1))
+        {
+            const auto index = (int) (juce::uint8) text[at + standInBytes.size()] - 0x80;
+
+            if (index < 0 || index >= (int) numStandIns)
+                continue;
+
+            text.replace (at, standInBytes.size() + 1, juce::String::charToString (characterAt (index)).toStdString());
+        }
+
+        return text;
+    }
+
+private:
+    /** From U+10FF00 on. In UTF-8 each begins with these bytes, as do all up to standInRange, and the fourth is 0x80
+        and its index.
+    */
+    static constexpr juce::uint32 firstStandIn = 0x10ff00, numStandIns = 0x22, standInRange = 0x40;
+    static constexpr std::string_view standInBytes { "\xf4\x8f\xbc" };
+    static constexpr std::string_view sectionStart { "<![CDATA[" };
+    static constexpr size_t maxDigits = 8;
+
+    /** The controls, then the two characters that are none. Tab, line feed and carriage return are allowed. */
+    static juce::juce_wchar characterAt (int index)
+    {
+        return (juce::juce_wchar) (index < 0x20 ? index : 0xfffe + index - 0x20);
+    }
+
+    static int indexOf (juce::uint32 character)
+    {
+        if (character == 0 || character == '\t' || character == '\n' || character == '\r')
+            return -1;
+
+        if (character < 0x20)
+            return (int) character;
+
+        return character == 0xfffe || character == 0xffff ? (int) (character - 0xfffe + 0x20) : -1;
+    }
+
+    /** The length of a reference such as "&#10;" or "&#x1F;", and its character. No length if it is none. */
+    static std::pair<size_t, juce::uint32> readReference (std::string_view text)
+    {
+        const auto isHex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
+        const size_t first = isHex ? 3 : 2;
+        const auto end = text.find (';');
+
+        if (end == std::string_view::npos || end <= first || end - first > maxDigits)
+            return { 0, 0 };
+
+        juce::uint32 character = 0;
+
+        for (const auto c : text.substr (first, end - first))
+        {
+            const auto value = isHex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (juce::uint8) c)
+                                     : (c >= '0' && c <= '9' ? c - '0' : -1);
+
+            if (value < 0)
+                return { 0, 0 };
+
+            character = character * (isHex ? 16u : 10u) + (juce::uint32) value;
+        }
+
+        return { end + 1, character };
+    }
+};
+
 template <typename Node>
-void appendAttributes (juce::LinkedListPointer<Node>& list, const XML_Char** attributes)
+void appendAttributes (juce::LinkedListPointer<Node>& list, const XML_Char** attributes, bool hasStandIns)
 {
     typename juce::LinkedListPointer<Node>::Appender appender (list);
 
     for (auto** attribute = attributes; *attribute != nullptr; attribute += 2)
-        appender.append (
-            new Node (juce::Identifier (juce::String::fromUTF8 (attribute[0])), juce::String::fromUTF8 (attribute[1])));
+    {
+        const auto value = hasStandIns ? juce::String::fromUTF8 (StandIns::restore (attribute[1]).c_str())
+                                       : juce::String::fromUTF8 (attribute[1]);
+        appender.append (new Node (juce::Identifier (juce::String::fromUTF8 (attribute[0])), value));
+    }
 }
 
 /** An element whose end has not come yet, and its children so far. They are added when it ends, in one pass: JUCE
@@ -75,7 +204,12 @@ public:
 
     std::unique_ptr<juce::XmlElement> read (const juce::String& text)
     {
-        XML_Parse (parser, text.toRawUTF8(), (int) text.getNumBytesAsUTF8(), XML_TRUE);
+        const std::string_view original (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        const auto replaced = StandIns::replace (original);
+        const auto toParse = replaced.has_value() ? std::string_view (*replaced) : original;
+
+        hasStandIns = replaced.has_value();
+        XML_Parse (parser, toParse.data(), (int) toParse.size(), XML_TRUE);
         return refused ? nullptr : std::move (root);
     }
 
@@ -86,7 +220,7 @@ private:
     std::unique_ptr<juce::XmlElement> root;
     std::unordered_set<std::string> names;
     std::string text;
-    bool refused = false;
+    bool refused = false, hasStandIns = false;
 
     static TreeBuilder& of (void* data) { return *static_cast<TreeBuilder*> (data); }
 
@@ -126,7 +260,7 @@ private:
     /** As JUCE's parser does, a text that is nothing but white space is no text. */
     void addText (bool evenIfBlank)
     {
-        const auto content = juce::String::fromUTF8 (text.data(), (int) text.size());
+        const auto content = juce::String::fromUTF8 (hasStandIns ? StandIns::restore (text).c_str() : text.c_str());
         text.clear();
 
         if (! open.empty() && (evenIfBlank || content.containsNonWhitespaceChars()))
@@ -140,7 +274,7 @@ private:
 
         addText (false);
         auto element = std::make_unique<juce::XmlElement> (juce::String::fromUTF8 (tag));
-        appendAttributes (attributeListOf (*element), attributes);
+        appendAttributes (attributeListOf (*element), attributes, hasStandIns);
 
         if (onlyRootAttributes)
             return finish (std::move (element));

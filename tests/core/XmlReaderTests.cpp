@@ -88,6 +88,11 @@ TEST (XmlReader, RefusesWhatCouldExpandOrOverwhelmAndReadsTheRest)
         { "no root", "<?xml version=\"1.0\"?>", false },
         { "a root cut short", "<r><a/>", false },
         { "something after the root, which is not read", "<r/><", true },
+        { "a control that JUCE writes", "<r a='&#1;'>&#x1f;</r>", true },
+        { "a control and a character that stands in for one",
+          "<r a='&#1;' b='" + juce::String::charToString (0x10ff01) + "'/>", false },
+        { "a control and a reference to a character that stands in for one", "<r a='&#1;' b='&#x10FF3F;'/>", false },
+        { "a control in a section", "<r><![CDATA[&#1;]]></r>", true },
         { "only the root's opening tag is read when that is all that is asked for", "<r a='1'><a>&z;", false },
     };
 
@@ -145,6 +150,11 @@ TEST (XmlReader, ReadsWhatJuceWritesAsItWas)
     auto* child = root.createNewChildElement ("gains");
     child->addTextElement ("AAAA\nBBBB & <CCCC>");
     root.createNewChildElement ("empty")->setAttribute ("x", "");
+
+    // A name on Linux may hold controls, which XML allows in no form, but JUCE writes as references.
+    const auto controls = juce::String ("a\x01\x1f&#1;") + juce::String::charToString (0xffff) + "b";
+    root.createNewChildElement ("controls")->setAttribute ("name", controls);
+    root.getChildByName ("controls")->addTextElement (controls);
 
     for (const auto& text : { root.toString(), root.toString (juce::XmlElement::TextFormat().singleLine()) })
     {
