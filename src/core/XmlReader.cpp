@@ -205,6 +205,10 @@ public:
     std::unique_ptr<juce::XmlElement> read (const juce::String& text)
     {
         const std::string_view original (text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+        if (original.size() > (size_t) documents::maxStateBytes)
+            return nullptr;
+
         const auto replaced = StandIns::replace (original);
         const auto toParse = replaced.has_value() ? std::string_view (*replaced) : original;
 
