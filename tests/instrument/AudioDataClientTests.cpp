@@ -101,17 +101,52 @@ TEST_F (AudioDataClients, AMissingFileStaysInTheStateAndTheOldDataGoes)
     EXPECT_EQ (numMissing(), 1);
 }
 
+/** A WAV file of 64-bit numbers, which JUCE's reader opens but does not decode. */
+juce::File writeWavOfDoubles (const juce::File& file)
+{
+    constexpr int numFrames = 100, rate = 44100, bytesPerFrame = 8, wavFloat = 3;
+    juce::MemoryOutputStream wav;
+    wav.write ("RIFF", 4);
+    wav.writeInt (36 + numFrames * bytesPerFrame);
+    wav.write ("WAVEfmt ", 8);
+    wav.writeInt (16);
+    wav.writeShort (wavFloat);
+    wav.writeShort (1);
+    wav.writeInt (rate);
+    wav.writeInt (rate * bytesPerFrame);
+    wav.writeShort (bytesPerFrame);
+    wav.writeShort (bytesPerFrame * 8);
+    wav.write ("data", 4);
+    wav.writeInt (numFrames * bytesPerFrame);
+
+    for (int i = 0; i < numFrames; ++i)
+        wav.writeDouble (0.5);
+
+    EXPECT_TRUE (file.replaceWithData (wav.getData(), wav.getDataSize()));
+    return file;
+}
+
 TEST_F (AudioDataClients, ARestoredFileThatIsThereButIsNoAudioIsTakenAsAMissingOne)
 {
-    client->setFile (first, true, false);
     second.replaceWithText ("not audio");
-    ChangeCounter changes (*client);
-    restore (second.getFullPathName(), digestOf (second));
 
-    EXPECT_FALSE (client->hasData());
-    EXPECT_EQ (changes.take(), 1);
-    EXPECT_EQ (stored ("path"), second.getFullPathName());
-    EXPECT_EQ (numMissing(), 0);
+    for (const auto& undecodable : { second, writeWavOfDoubles (Scratch::file ("doubles.wav")) })
+    {
+        SCOPED_TRACE (undecodable.getFileName());
+        client->setFile (first, true, false);
+        ChangeCounter changes (*client);
+        restore (undecodable.getFullPathName(), digestOf (undecodable));
+
+        EXPECT_FALSE (client->hasData());
+        EXPECT_EQ (changes.take(), 1);
+        EXPECT_EQ (stored ("path"), undecodable.getFullPathName());
+        EXPECT_EQ (numMissing(), 0);
+
+        // Loaded, it changes nothing, or it leaves nothing to be heard: what plays is what the state names.
+        client->setFile (first, true, false);
+        client->setFile (undecodable, true, false);
+        EXPECT_EQ (client->hasData(), stored ("path") == first.getFullPathName());
+    }
 }
 
 TEST_F (AudioDataClients, APathThatIsNotAbsoluteIsMissingWhereverTheHostRuns)
