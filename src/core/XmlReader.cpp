@@ -39,6 +39,9 @@ public:
     /** The text with a stand-in for each such reference, or nothing if there is none or it would not be exact. */
     static std::optional<std::string> replace (std::string_view text)
     {
+        if (! hasReferenceToReplace (text))
+            return std::nullopt;
+
         std::string replaced;
         bool isNeeded = false;
 
@@ -114,6 +117,17 @@ private:
         return (juce::juce_wchar) (index < 0x20 ? index : 0xfffe + index - 0x20);
     }
 
+    /** Most documents have none, and are then not copied. */
+    static bool hasReferenceToReplace (std::string_view text)
+    {
+        for (auto at = text.find ("&#"); at != std::string_view::npos; at = text.find ("&#", at + 2))
+            if (const auto [length, character] = readReference (text.substr (at));
+                length > 0 && indexOf (character) >= 0)
+                return true;
+
+        return false;
+    }
+
     static int indexOf (juce::uint32 character)
     {
         if (character == 0 || character == '\t' || character == '\n' || character == '\r')
@@ -152,17 +166,37 @@ private:
     }
 };
 
+/** JUCE keeps each name once, so the address of its text tells names apart. */
+using NameSet = std::unordered_set<const void*>;
+
+bool isNewNameBeyondLimit (NameSet& names, const juce::String& pooledName)
+{
+    return names.insert (pooledName.getCharPointer().getAddress()).second
+           && names.size() > (size_t) documents::maxNames;
+}
+
+/** False, leaving the list unfinished, once the document has more names than it may. */
 template <typename Node>
-void appendAttributes (juce::LinkedListPointer<Node>& list, const XML_Char** attributes, bool hasStandIns)
+bool appendAttributes (juce::LinkedListPointer<Node>& list,
+                       const XML_Char** attributes,
+                       NameSet& names,
+                       bool hasStandIns)
 {
     typename juce::LinkedListPointer<Node>::Appender appender (list);
 
     for (auto** attribute = attributes; *attribute != nullptr; attribute += 2)
     {
+        const juce::Identifier name (juce::String::fromUTF8 (attribute[0]));
+
+        if (isNewNameBeyondLimit (names, name.toString()))
+            return false;
+
         const auto value = hasStandIns ? juce::String::fromUTF8 (StandIns::restore (attribute[1]).c_str())
                                        : juce::String::fromUTF8 (attribute[1]);
-        appender.append (new Node (juce::Identifier (juce::String::fromUTF8 (attribute[0])), value));
+        appender.append (new Node (name, value));
     }
+
+    return true;
 }
 
 /** An element whose end has not come yet, and its children so far. They are added when it ends, in one pass: JUCE
@@ -222,7 +256,7 @@ private:
     const bool onlyRootAttributes;
     std::vector<OpenElement> open;
     std::unique_ptr<juce::XmlElement> root;
-    std::unordered_set<std::string> names;
+    NameSet names;
     std::string text;
     bool refused = false, hasStandIns = false;
 
@@ -244,26 +278,24 @@ private:
         XML_StopParser (parser, XML_FALSE);
     }
 
-    bool isNewNameBeyondLimit (const XML_Char* name)
+    static bool hasAtMostMaxAttributes (const XML_Char** attributes)
     {
-        return names.emplace (name).second && names.size() > (size_t) documents::maxNames;
-    }
-
-    bool acceptsNames (const XML_Char* tag, const XML_Char** attributes)
-    {
-        if (isNewNameBeyondLimit (tag))
-            return false;
-
         for (int count = 0; attributes[2 * count] != nullptr; ++count)
-            if (count >= documents::maxAttributes || isNewNameBeyondLimit (attributes[2 * count]))
+            if (count >= documents::maxAttributes)
                 return false;
 
         return true;
     }
 
+    /** Blank in any locale, so that no text needs to be made of it. */
+    bool isPlainSpace() const { return text.find_first_not_of (" \t\n\r") == std::string::npos; }
+
     /** As JUCE's parser does, a text that is nothing but white space is no text. */
     void addText (bool evenIfBlank)
     {
+        if (! evenIfBlank && isPlainSpace())
+            return text.clear();
+
         const auto content = juce::String::fromUTF8 (hasStandIns ? StandIns::restore (text).c_str() : text.c_str());
         text.clear();
 
@@ -273,12 +305,15 @@ private:
 
     void start (const XML_Char* tag, const XML_Char** attributes)
     {
-        if ((int) open.size() >= documents::maxNesting || ! acceptsNames (tag, attributes))
+        if ((int) open.size() >= documents::maxNesting || ! hasAtMostMaxAttributes (attributes))
             return refuse();
 
         addText (false);
         auto element = std::make_unique<juce::XmlElement> (juce::String::fromUTF8 (tag));
-        appendAttributes (attributeListOf (*element), attributes, hasStandIns);
+
+        if (isNewNameBeyondLimit (names, element->getTagName())
+            || ! appendAttributes (attributeListOf (*element), attributes, names, hasStandIns))
+            return refuse();
 
         if (onlyRootAttributes)
             return finish (std::move (element));
