@@ -115,6 +115,48 @@ TEST (AudioFileAccess, AFileWithFarMoreChunksThanAnySoundNeedsIsRefused)
     EXPECT_EQ (audiofiles::open (withChunks ("many.wav", 100000)), nullptr);
 }
 
+TEST (AudioFileAccess, AWavFileWithMoreChannelsThanJuceCanNameIsRefusedBeforeItIsRead)
+{
+    // An extensible WAV file of 16-bit samples, whose channels have no positions, and one frame of silence.
+    const auto withChannels = [] (int numChannels)
+    {
+        constexpr juce::uint8 pcmFormatGuid[] { 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xaa, 0, 0x38, 0x9b, 0x71 };
+        constexpr int rate = 44100, bytesPerSample = 2, extensionSize = 22, formatSize = 40;
+        const auto frameSize = numChannels * bytesPerSample;
+
+        juce::MemoryOutputStream out;
+        out << "RIFF";
+        out.writeInt (4 + 8 + formatSize + 8 + frameSize);
+        out << "WAVEfmt ";
+        out.writeInt (formatSize);
+        out.writeShort ((short) 0xfffe);
+        out.writeShort ((short) numChannels);
+        out.writeInt (rate);
+        out.writeInt (rate * frameSize);
+        out.writeShort ((short) frameSize);
+        out.writeShort (8 * bytesPerSample);
+        out.writeShort (extensionSize);
+        out.writeShort (8 * bytesPerSample);
+        out.writeInt (0);
+        out.write (pcmFormatGuid, sizeof (pcmFormatGuid));
+        out << "data";
+        out.writeInt (frameSize);
+        out.writeRepeatedByte (0, (size_t) frameSize);
+        return out.getMemoryBlock();
+    };
+
+    for (const auto& [numChannels, opens] : { std::pair (128, true), std::pair (200, false), std::pair (1000, false) })
+    {
+        const auto file = Scratch::file ("channels.wav");
+        const auto bytes = withChannels (numChannels);
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+
+        EXPECT_EQ (audiofiles::open (file) != nullptr, opens) << numChannels;
+        EXPECT_EQ (audiofiles::open (std::make_unique<juce::MemoryInputStream> (bytes, false)) != nullptr, opens)
+            << numChannels;
+    }
+}
+
 TEST (AudioFileAccess, TheMetadataOfAFlacFileIsNotReadBlockByBlock)
 {
     // A stream that counts how often it is read.

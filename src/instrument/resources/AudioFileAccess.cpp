@@ -88,6 +88,30 @@ bool isAbsolute (const juce::String& path)
 #endif
 }
 
+/** A WAV file's channel count, as its format chunk has it; nothing for another file. */
+std::optional<unsigned int> readWavChannels (ChunkMaskingStream& stream)
+{
+    constexpr int channelsOffset = 2;
+    const auto format = stream.findChunk ("fmt ");
+
+    if (! format.has_value() || format->size < channelsOffset + (juce::int64) sizeof (juce::uint16))
+        return std::nullopt;
+
+    const auto start = stream.getPosition();
+    stream.setPosition (format->contentStart + channelsOffset);
+    const auto channels = (unsigned int) (juce::uint16) stream.readShort();
+    stream.setPosition (start);
+    return channels;
+}
+
+/** Whether a reader may be given the file at all. JUCE's WAV reader names each channel as it opens a file, and past the
+    most that it can write, its names run out of their type's range.
+*/
+bool mayBeOpened (ChunkMaskingStream& stream)
+{
+    return stream.isWhole() && readWavChannels (stream).value_or (0) <= maxChannels;
+}
+
 /** A folder opens as well, and then never comes to its end. */
 std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
 {
@@ -124,7 +148,7 @@ std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
             {
                 auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
 
-                if (! masked->isWhole())
+                if (! mayBeOpened (*masked))
                     return nullptr;
 
                 const auto layout = scan (*masked);
@@ -143,7 +167,7 @@ std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream
 
     auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
 
-    if (! masked->isWhole())
+    if (! mayBeOpened (*masked))
         return nullptr;
 
     const auto layout = scan (*masked);
