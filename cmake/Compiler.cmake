@@ -23,6 +23,15 @@ if(VRNX_SANITIZERS)
     add_link_options(-fsanitize=${VRNX_SANITIZERS})
 endif()
 
+# libFuzzer's targets (fuzz/) are built beside the tests, with the sanitizers. What they reach is compiled with
+# coverage and comparisons for libFuzzer to follow: the project's sources here, and JUCE's readers of outside data in
+# Juce.cmake. Other programs that link those objects do without it.
+option(VRNX_FUZZING "Build the fuzz targets, and instrument what they reach" OFF)
+
+if(VRNX_FUZZING)
+    set(VRNX_FUZZ_OPTIONS -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(VRNX_CCACHE ccache)
 find_program(VRNX_MOLD mold)
 

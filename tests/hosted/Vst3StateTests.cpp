@@ -1,7 +1,7 @@
+#include "host/BlockStream.h"
 #include "host/StateDocument.h"
 #include "hosted/HostedTest.h"
 
-#include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 
 namespace vrnx::test
@@ -13,6 +13,9 @@ namespace
 constexpr auto trailerIdentifier = "JUCEPrivateData";
 constexpr size_t sizeFieldBytes = 8;
 constexpr int stateHeaderSize = 8, lengthOffset = 4;
+
+// Fewer than JUCE's own trailer, or its size, has.
+constexpr int maxBytesPerRead = 7;
 
 /** The plug-in's own part of a state that the VST 3 wrapper wrote: its header, its document and a zero byte. */
 juce::MemoryBlock getOwnPart (const juce::MemoryBlock& state)
@@ -77,94 +80,6 @@ juce::String getSamplePath (const juce::MemoryBlock& state)
 {
     return host::StateDocument (state).getSamplePath();
 }
-
-/** A host's stream that gives at most a few bytes for each read, as a stream may. It can tell its size or not. */
-class TrickleStream final : public Steinberg::IBStream,
-                            public Steinberg::ISizeableStream
-{
-public:
-    static constexpr Steinberg::int32 maxBytesPerRead = 7;
-
-    TrickleStream (const juce::MemoryBlock& contentToGive, bool shouldTellItsSize)
-        : content (contentToGive),
-          tellsItsSize (shouldTellItsSize)
-    {
-    }
-
-    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** object) override
-    {
-        using Steinberg::FUnknownPrivate::iidEqual;
-        *object = nullptr;
-
-        if (iidEqual (iid, Steinberg::FUnknown::iid) || iidEqual (iid, Steinberg::IBStream::iid))
-            *object = static_cast<Steinberg::IBStream*> (this);
-        else if (tellsItsSize && iidEqual (iid, Steinberg::ISizeableStream::iid))
-            *object = static_cast<Steinberg::ISizeableStream*> (this);
-        else
-            return Steinberg::kNoInterface;
-
-        addRef();
-        return Steinberg::kResultOk;
-    }
-
-    // It lives on the test's stack.
-    Steinberg::uint32 PLUGIN_API addRef() override { return (Steinberg::uint32) ++references; }
-    Steinberg::uint32 PLUGIN_API release() override { return (Steinberg::uint32) --references; }
-
-    Steinberg::tresult PLUGIN_API read (void* buffer,
-                                        Steinberg::int32 numBytes,
-                                        Steinberg::int32* numBytesRead) override
-    {
-        const auto numGiven = std::clamp (std::min (numBytes, maxBytesPerRead), 0, (int) (getSize() - position));
-        std::memcpy (buffer, content.begin() + position, (size_t) numGiven);
-        position += numGiven;
-
-        if (numBytesRead != nullptr)
-            *numBytesRead = numGiven;
-
-        return Steinberg::kResultOk;
-    }
-
-    Steinberg::tresult PLUGIN_API write (void*, Steinberg::int32, Steinberg::int32*) override
-    {
-        return Steinberg::kResultFalse;
-    }
-
-    Steinberg::tresult PLUGIN_API seek (Steinberg::int64 offset,
-                                        Steinberg::int32 mode,
-                                        Steinberg::int64* result) override
-    {
-        const auto origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? position : getSize();
-        position = std::clamp (origin + offset, Steinberg::int64 (0), getSize());
-        return tell (result);
-    }
-
-    Steinberg::tresult PLUGIN_API tell (Steinberg::int64* result) override
-    {
-        if (result != nullptr)
-            *result = position;
-
-        return Steinberg::kResultOk;
-    }
-
-    Steinberg::tresult PLUGIN_API getStreamSize (Steinberg::int64& size) override
-    {
-        size = getSize();
-        return Steinberg::kResultOk;
-    }
-
-    Steinberg::tresult PLUGIN_API setStreamSize (Steinberg::int64) override { return Steinberg::kResultFalse; }
-
-    Steinberg::int64 getPosition() const { return position; }
-
-private:
-    Steinberg::int64 getSize() const { return (Steinberg::int64) content.getSize(); }
-
-    const juce::MemoryBlock content;
-    const bool tellsItsSize;
-    Steinberg::int64 position = 0;
-    int references = 1;
-};
 
 /** What a VST 3 host holds of the plug-in's processor. */
 Steinberg::Vst::IComponent& getComponent (host::HostedPlugin& plugin)
@@ -264,7 +179,7 @@ TEST_P (Vst3States, AStreamThatGivesAFewBytesAtATimeIsReadWhole)
     for (const auto tellsItsSize : { true, false })
     {
         plugin->setState (before);
-        TrickleStream stream (other, tellsItsSize);
+        host::BlockStream stream (other.getData(), other.getSize(), maxBytesPerRead, tellsItsSize);
 
         EXPECT_EQ (getComponent (*plugin).setState (&stream), Steinberg::kResultTrue);
         EXPECT_EQ (stream.getPosition(), (Steinberg::int64) other.getSize());
