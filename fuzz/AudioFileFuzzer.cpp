@@ -1,6 +1,6 @@
 // Opens a sample as the product opens one, by what it holds, and decodes its first block: WAV, AIFF, FLAC and Ogg.
-#include "FuzzedProcess.h"
 #include "frame/AudioFormatManagerEx.h"
+#include "FuzzedProcess.h"
 #include "instrument/resources/AudioFileAccess.h"
 
 namespace

@@ -38,7 +38,10 @@ public:
     }
 
 private:
-    void dispatch (int opcode, VstIntPtr value, void* pointer) { effect->dispatcher (effect, opcode, 0, value, pointer, 0.0f); }
+    void dispatch (int opcode, VstIntPtr value, void* pointer)
+    {
+        effect->dispatcher (effect, opcode, 0, value, pointer, 0.0f);
+    }
 
     AEffect* const effect;
 };

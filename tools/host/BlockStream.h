@@ -14,7 +14,8 @@ namespace vrnx::host
 
     It lives on its user's stack or as a member: the plug-in's references do not own it.
 */
-class BlockStream final : public Steinberg::IBStream, public Steinberg::ISizeableStream
+class BlockStream final : public Steinberg::IBStream,
+                          public Steinberg::ISizeableStream
 {
 public:
     BlockStream (const void* data, size_t numBytes, int maxBytesForEachRead, bool shouldTellItsSize)
@@ -43,7 +44,9 @@ public:
     Steinberg::uint32 PLUGIN_API addRef() override { return (Steinberg::uint32) ++references; }
     Steinberg::uint32 PLUGIN_API release() override { return (Steinberg::uint32) --references; }
 
-    Steinberg::tresult PLUGIN_API read (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead) override
+    Steinberg::tresult PLUGIN_API read (void* buffer,
+                                        Steinberg::int32 numBytes,
+                                        Steinberg::int32* numBytesRead) override
     {
         const auto numGiven = std::clamp (std::min (numBytes, maxBytesPerRead), 0, (int) (getSize() - position));
         if (numGiven > 0)
@@ -62,7 +65,9 @@ public:
         return Steinberg::kResultFalse;
     }
 
-    Steinberg::tresult PLUGIN_API seek (Steinberg::int64 offset, Steinberg::int32 mode, Steinberg::int64* result) override
+    Steinberg::tresult PLUGIN_API seek (Steinberg::int64 offset,
+                                        Steinberg::int32 mode,
+                                        Steinberg::int64* result) override
     {
         const auto origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? position : getSize();
         position = std::clamp (origin + offset, Steinberg::int64 (0), getSize());
