@@ -14,8 +14,9 @@ void useScratchDataFolders();
 /** Delivers the messages that are waiting on this thread, which has to be JUCE's message thread. */
 void deliverMessages();
 
-/** Runs at exit, before the statics that were made before this call go: instances made by then can still be deleted
-    then, and JUCE shut down, before its leak detectors count what is left.
+/** Runs at exit, before the statics that were made before this call go: instances made by then are deleted, and JUCE
+    shut down, while what they use still stands. The leak counters of classes that JUCE first met later have counted by
+    then, and report what the call is about to delete.
 */
 void atExit (std::function<void()>);
 
