@@ -14,6 +14,12 @@ constexpr size_t sizeFieldBytes = sizeof (uint64);
 /** JUCE writes one level. Deeper would only mean that its reader, which recurses, could run out of stack. */
 constexpr size_t maxDepth = 16;
 
+/** JUCE writes a property or two. Its reader adds each property by searching those it has, so that many would take
+    time that grows with the square of their number: the properties, children and array elements of the whole tree
+    are bounded together.
+*/
+constexpr int maxItems = 256;
+
 /** The value markers of var::writeToStream, and the sizes of those that have one. */
 enum Marker
 {
@@ -76,8 +82,17 @@ public:
         return count >= 0 && (count == 0 || (sizeByte & negativeFlag) == 0);
     }
 
-    /** A count of things of at least one byte each, which the rest of the block must be able to hold. */
-    bool readBoundedCount (int& count) { return readCount (count) && (size_t) count <= remaining(); }
+    /** A count of things of at least one byte each, which the rest of the block must be able to hold, and which
+        with those counted before stays within maxItems.
+    */
+    bool readBoundedCount (int& count)
+    {
+        if (! readCount (count) || (size_t) count > remaining() || count > itemsLeft)
+            return false;
+
+        itemsLeft -= count;
+        return true;
+    }
 
     /** A text ending in a zero byte, as InputStream::readString reads it. An empty one is refused, as JUCE asserts on
         an empty name and ends the tree at an empty type.
@@ -106,6 +121,7 @@ public:
 private:
     const uint8* next;
     const uint8* const end;
+    int itemsLeft = maxItems;
 };
 
 /** A tree whose properties or children, or an array whose elements, are still to come. */

@@ -51,6 +51,23 @@ juce::MemoryBlock createNestedTree (int depth)
     return stream.getMemoryBlock();
 }
 
+/** One tree with that many properties, as ValueTree::writeToStream would write it, but without building it. */
+juce::MemoryBlock createWideTree (int numProperties)
+{
+    juce::MemoryOutputStream stream;
+    stream.writeString (trailerIdentifier);
+    stream.writeCompressedInt (numProperties);
+
+    for (int property = 0; property < numProperties; ++property)
+    {
+        stream.writeString ("p" + juce::String (property));
+        juce::var (property).writeToStream (stream);
+    }
+
+    stream.writeCompressedInt (0);
+    return stream.getMemoryBlock();
+}
+
 juce::MemoryBlock
 withTrailer (const juce::MemoryBlock& ownPart, const juce::MemoryBlock& tree, juce::uint64 claimedSize)
 {
@@ -138,6 +155,7 @@ TEST_P (Vst3States, ATrailerThatDoesNotFitIsIgnoredAndTheStateStillRead)
         { "that reaches into the 8 bytes before it", withTrailer (own, tree, tree.getSize() + 1) },
         { "as long as the whole state", withTrailer (own, tree, wholeSize) },
         { "nested 100,000 deep", withTrailer (own, nested) },
+        { "with 25,000 properties", withTrailer (own, createWideTree (25000)) },
     };
 
     for (const auto& [name, state] : cases)

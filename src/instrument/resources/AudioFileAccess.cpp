@@ -88,20 +88,26 @@ bool isAbsolute (const juce::String& path)
 #endif
 }
 
-/** A WAV file's channel count, as its format chunk has it; nothing for another file. */
-std::optional<unsigned int> readWavChannels (ChunkMaskingStream& stream)
+/** The most channels that any of a WAV file's format chunks gives, since JUCE's reader takes each one it finds; 0 for
+    another file.
+*/
+unsigned int readMostWavChannels (ChunkMaskingStream& stream)
 {
     constexpr int channelsOffset = 2;
-    const auto format = stream.findChunk ("fmt ");
-
-    if (! format.has_value() || format->size < channelsOffset + (juce::int64) sizeof (juce::uint16))
-        return std::nullopt;
-
     const auto start = stream.getPosition();
-    stream.setPosition (format->contentStart + channelsOffset);
-    const auto channels = (unsigned int) (juce::uint16) stream.readShort();
+    unsigned int most = 0;
+
+    for (const auto& format : stream.findChunks ("fmt "))
+    {
+        if (format.size < channelsOffset + (juce::int64) sizeof (juce::uint16))
+            continue;
+
+        stream.setPosition (format.contentStart + channelsOffset);
+        most = juce::jmax (most, (unsigned int) (juce::uint16) stream.readShort());
+    }
+
     stream.setPosition (start);
-    return channels;
+    return most;
 }
 
 /** Whether a reader may be given the file at all. JUCE's WAV reader names each channel as it opens a file, and past the
@@ -109,7 +115,7 @@ std::optional<unsigned int> readWavChannels (ChunkMaskingStream& stream)
 */
 bool mayBeOpened (ChunkMaskingStream& stream)
 {
-    return stream.isWhole() && readWavChannels (stream).value_or (0) <= maxChannels;
+    return stream.isWhole() && readMostWavChannels (stream) <= maxChannels;
 }
 
 /** A folder opens as well, and then never comes to its end. */
