@@ -23,6 +23,16 @@ if(VRNX_SANITIZERS)
     add_link_options(-fsanitize=${VRNX_SANITIZERS})
 endif()
 
+# libFuzzer's targets (fuzz/) are built beside the tests, with the sanitizers. What they reach counts the edges that
+# it runs through, for libFuzzer to follow: the project's sources here, and JUCE's readers of outside data in Juce.cmake.
+# The tests link the same objects and do without it. Tracing each comparison as well, as libFuzzer's own option does,
+# made them half as slow again.
+option(VRNX_FUZZING "Build the fuzz targets, and instrument what they reach" OFF)
+
+if(VRNX_FUZZING)
+    set(VRNX_FUZZ_OPTIONS -fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(VRNX_CCACHE ccache)
 find_program(VRNX_MOLD mold)
 

@@ -46,6 +46,14 @@ if(VRNX_SANITIZERS MATCHES undefined)
     set_source_files_properties(${VRNX_juce_audio_formats_COPY} PROPERTIES COMPILE_OPTIONS -fno-sanitize=shift-base)
 endif()
 
+# Where JUCE reads what comes from outside: text and documents, trees, streams and audio files.
+if(VRNX_FUZZING)
+    get_target_property(core_sources juce::juce_core INTERFACE_SOURCES)
+    get_target_property(data_structure_sources juce::juce_data_structures INTERFACE_SOURCES)
+    set_property(SOURCE ${core_sources} ${data_structure_sources} ${VRNX_juce_audio_formats_COPY}
+        APPEND PROPERTY COMPILE_OPTIONS ${VRNX_FUZZ_OPTIONS})
+endif()
+
 # What nearly every source file includes, and therefore what is worth precompiling.
 set(VRNX_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>

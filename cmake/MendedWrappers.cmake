@@ -69,6 +69,21 @@ vrnx_mend("hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);")
 vrnx_mend("class EventHandler final" "void dispatchHeldXEvents();\nclass EventHandler final")
 vrnx_mend("LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);"
           "LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd); dispatchHeldXEvents();")
+
+# How VST 3 reads a state from the host.
+# - Every state ends in JUCE's own trailer: a tree, its 8-byte size and "JUCEPrivateData". JUCE took the size on trust
+#   and read wherever it pointed, and read the tree by recursion, one level for each that the state claimed. A trailer
+#   whose size does not fit the block, or whose tree is not as JUCE writes one, is ignored, and the whole block is the
+#   plug-in's own state (JucePrivateData.cpp).
+# - A host's stream may give fewer bytes than asked for; each piece was written over the one before.
+vrnx_mend("class JuceVST3Component;"
+          "class JuceVST3Component; bool isSoundJucePrivateData (const char*, uint64, size_t);")
+vrnx_mend("if (magic == kJucePrivateDataIdentifier)"
+          "if (magic == kJucePrivateDataIdentifier && isSoundJucePrivateData (buffer, size, jucePrivDataIdentifierSize))")
+vrnx_mend("state->read (block.getData(), static_cast<int32> (block.getSize()), &bytesRead)"
+          "state->read (static_cast<char*> (block.getData()) + len, static_cast<int32> (block.getSize()) - len, &bytesRead)")
+target_sources(Quenza PRIVATE ${CMAKE_CURRENT_LIST_DIR}/JucePrivateData.cpp)
+
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)

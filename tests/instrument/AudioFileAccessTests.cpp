@@ -115,6 +115,63 @@ TEST (AudioFileAccess, AFileWithFarMoreChunksThanAnySoundNeedsIsRefused)
     EXPECT_EQ (audiofiles::open (withChunks ("many.wav", 100000)), nullptr);
 }
 
+TEST (AudioFileAccess, AWavFileWithMoreChannelsThanJuceCanNameIsRefusedBeforeItIsRead)
+{
+    // An extensible WAV file of 16-bit samples, whose channels have no positions, and one frame of silence. JUCE's
+    // reader takes every format chunk that it finds, the last one last.
+    const auto withFormats = [] (std::initializer_list<int> channelsOfEachFormat)
+    {
+        constexpr juce::uint8 pcmFormatGuid[] { 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xaa, 0, 0x38, 0x9b, 0x71 };
+        constexpr int rate = 44100, bytesPerSample = 2, extensionSize = 22, formatSize = 40;
+        const auto frameSize = *std::prev (channelsOfEachFormat.end()) * bytesPerSample;
+
+        juce::MemoryOutputStream out;
+        out << "RIFF";
+        out.writeInt (4 + (8 + formatSize) * (int) channelsOfEachFormat.size() + 8 + frameSize);
+        out << "WAVE";
+
+        for (const auto numChannels : channelsOfEachFormat)
+        {
+            out << "fmt ";
+            out.writeInt (formatSize);
+            out.writeShort ((short) 0xfffe);
+            out.writeShort ((short) numChannels);
+            out.writeInt (rate);
+            out.writeInt (rate * numChannels * bytesPerSample);
+            out.writeShort ((short) (numChannels * bytesPerSample));
+            out.writeShort (8 * bytesPerSample);
+            out.writeShort (extensionSize);
+            out.writeShort (8 * bytesPerSample);
+            out.writeInt (0);
+            out.write (pcmFormatGuid, sizeof (pcmFormatGuid));
+        }
+
+        out << "data";
+        out.writeInt (frameSize);
+        out.writeRepeatedByte (0, (size_t) frameSize);
+        return out.getMemoryBlock();
+    };
+
+    const struct
+    {
+        std::initializer_list<int> formats;
+        bool opens;
+    } cases[] { { { 128 }, true }, { { 200 }, false }, { { 1000 }, false }, { { 2, 1000 }, false } };
+
+    for (const auto& [formats, opens] : cases)
+    {
+        const auto file = Scratch::file ("channels.wav");
+        const auto bytes = withFormats (formats);
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+        const auto name =
+            juce::String (*std::prev (formats.end())) + " channels after " + juce::String ((int) formats.size() - 1);
+
+        EXPECT_EQ (audiofiles::open (file) != nullptr, opens) << name;
+        EXPECT_EQ (audiofiles::open (std::make_unique<juce::MemoryInputStream> (bytes, false)) != nullptr, opens)
+            << name;
+    }
+}
+
 TEST (AudioFileAccess, TheMetadataOfAFlacFileIsNotReadBlockByBlock)
 {
     // A stream that counts how often it is read.

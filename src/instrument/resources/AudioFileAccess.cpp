@@ -88,6 +88,36 @@ bool isAbsolute (const juce::String& path)
 #endif
 }
 
+/** The most channels that any of a WAV file's format chunks gives, since JUCE's reader takes each one it finds; 0 for
+    another file.
+*/
+unsigned int readMostWavChannels (ChunkMaskingStream& stream)
+{
+    constexpr int channelsOffset = 2;
+    const auto start = stream.getPosition();
+    unsigned int most = 0;
+
+    for (const auto& format : stream.findChunks ("fmt "))
+    {
+        if (format.size < channelsOffset + (juce::int64) sizeof (juce::uint16))
+            continue;
+
+        stream.setPosition (format.contentStart + channelsOffset);
+        most = juce::jmax (most, (unsigned int) (juce::uint16) stream.readShort());
+    }
+
+    stream.setPosition (start);
+    return most;
+}
+
+/** Whether a reader may be given the file at all. JUCE's WAV reader names each channel as it opens a file, and past the
+    most that it can write, its names run out of their type's range.
+*/
+bool mayBeOpened (ChunkMaskingStream& stream)
+{
+    return stream.isWhole() && readMostWavChannels (stream) <= maxChannels;
+}
+
 /** A folder opens as well, and then never comes to its end. */
 std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
 {
@@ -121,7 +151,7 @@ std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)
             {
                 auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
 
-                if (! masked->isWhole())
+                if (! mayBeOpened (*masked))
                     return nullptr;
 
                 const auto layout = scan (*masked);
@@ -140,7 +170,7 @@ std::unique_ptr<juce::AudioFormatReader> open (std::unique_ptr<juce::InputStream
 
     auto masked = std::make_unique<ChunkMaskingStream> (std::move (stream));
 
-    if (! masked->isWhole())
+    if (! mayBeOpened (*masked))
         return nullptr;
 
     const auto layout = scan (*masked);

@@ -91,6 +91,17 @@ std::optional<ChunkMaskingStream::Chunk> ChunkMaskingStream::findChunk (const ju
     return std::nullopt;
 }
 
+std::vector<ChunkMaskingStream::Chunk> ChunkMaskingStream::findChunks (const juce::String& name) const
+{
+    std::vector<Chunk> found;
+
+    for (const auto& chunk : chunks)
+        if (chunk.name == name)
+            found.push_back (chunk);
+
+    return found;
+}
+
 int ChunkMaskingStream::read (void* destination, int maxBytes)
 {
     const auto start = source->getPosition();

@@ -26,6 +26,9 @@ public:
     /** The first top-level chunk of that name in a WAV or AIFF file. Its name is not masked when it is read. */
     std::optional<Chunk> findChunk (const juce::String& name) const;
 
+    /** Every top-level chunk of that name, in the order of the file. */
+    std::vector<Chunk> findChunks (const juce::String& name) const;
+
     /** False for a WAV or AIFF file with more chunks than any sound needs, which is not searched to its end. */
     bool isWhole() const { return whole; }
 
