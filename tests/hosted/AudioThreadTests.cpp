@@ -117,5 +117,49 @@ TEST_P (HostThreads, InstancesOnThreadsOfTheirOwnTakeUpAndLetGoOfOneFile)
     runSideBySide (jobs);
 }
 
+TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNothingThatABlockUses)
+{
+    const auto direct = openDirectly (sampleRate, blockSize, 3 * blockSize);
+    auto& entry = *direct.entry;
+    const auto state = direct.plugin->getState();
+    std::atomic<bool> stopped { false };
+
+    // Outputs that share a buffer have VST 2 render into channels of its own.
+    if (GetParam() == Interface::vst2)
+        entry.setOutputs (host::DirectEntry::Outputs::shared);
+
+    const auto play = [&]
+    {
+        do
+            EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
+        while (! stopped);
+    };
+
+    const auto switchOffAndOn = [&]
+    {
+        for (int round = 0; round < 40; ++round)
+            callAsHost (GetParam(),
+                        [&]
+                        {
+                            entry.setSwitchedOn (false);
+                            entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
+                            entry.setSwitchedOn (true);
+                        });
+
+        stopped = true;
+    };
+
+    const auto restore = [&]
+    {
+        while (! stopped)
+            direct.plugin->setState (state);
+    };
+
+    runSideBySide ({ play, switchOffAndOn, restore });
+
+    entry.setUp (sampleRate, blockSize);
+    EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
+}
+
 } // namespace
 } // namespace vrnx::test
