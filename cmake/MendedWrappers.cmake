@@ -116,8 +116,10 @@ set(vst3_block "tresult PLUGIN_API process (Vst::ProcessData& host) override { \
 if (pluginInstance == nullptr) return kResultFalse; \
 const ScopedLock vrnxLock (pluginInstance->getCallbackLock()); \
 if (host.numSamples < 0 || host.numInputs < 0 || host.numOutputs < 0) return kInvalidArgument; \
-auto data = host; if (data.inputs == nullptr) data.numInputs = 0; if (data.outputs == nullptr) data.numOutputs = 0; \
-if (active && data.numSamples <= vrnxScratchLength) return vrnxProcess (data); \
+auto data = host; const auto isWhole = (data.numInputs == 0 || data.inputs != nullptr) \
+&& (data.numOutputs == 0 || data.outputs != nullptr); \
+if (data.inputs == nullptr) data.numInputs = 0; if (data.outputs == nullptr) data.numOutputs = 0; \
+if (active && isWhole && data.numSamples <= vrnxScratchLength) return vrnxProcess (data); \
 for (Steinberg::int32 i = 0; i < data.numOutputs; ++i) for (Steinberg::int32 c = 0; c < data.outputs[i].numChannels; ++c) { \
 if (auto** f = data.outputs[i].channelBuffers32; f != nullptr && processSetup.symbolicSampleSize == Vst::kSample32) \
 { if (f[c] != nullptr) FloatVectorOperations::clear (f[c], (int) data.numSamples); } \

@@ -135,16 +135,15 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
         while (! stopped);
     };
 
+    // Neither interface's wrapper asks for these on any thread in particular.
     const auto switchOffAndOn = [&]
     {
         for (int round = 0; round < 40; ++round)
-            callAsHost (GetParam(),
-                        [&]
-                        {
-                            entry.setSwitchedOn (false);
-                            entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
-                            entry.setSwitchedOn (true);
-                        });
+        {
+            entry.setSwitchedOn (false);
+            entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
+            entry.setSwitchedOn (true);
+        }
 
         stopped = true;
     };
@@ -152,7 +151,7 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
     const auto restore = [&]
     {
         while (! stopped)
-            direct.plugin->setState (state);
+            callAsHost (GetParam(), [&] { direct.plugin->setState (state); });
     };
 
     runSideBySide ({ play, switchOffAndOn, restore });

@@ -47,17 +47,18 @@ TEST_P (BlockEntry, NoBlockAllocatesOnceSwitchedOnWithControllersAndSysEx)
                 { "before the rate is known", 0.0, 4096, Outputs::separate },
                 { "into outputs that share one buffer", sampleRate, 512, Outputs::shared } };
 
-    for (const auto& [name, rate, size, outputs] : cases)
+    for (const auto& testCase : cases)
     {
-        if (outputs != Outputs::separate && GetParam() == Interface::vst3)
+        if (testCase.outputs != Outputs::separate && GetParam() == Interface::vst3)
             continue;
 
+        const auto size = testCase.size;
         const auto direct = openDirectly (sampleRate, 64, size);
         auto& entry = *direct.entry;
         entry.setSwitchedOn (false);
-        entry.setUp (rate, size);
+        entry.setUp (testCase.rate, size);
         entry.setSwitchedOn (true);
-        entry.setOutputs (outputs);
+        entry.setOutputs (testCase.outputs);
 
         float peak = 0.0f;
 
@@ -71,8 +72,8 @@ TEST_P (BlockEntry, NoBlockAllocatesOnceSwitchedOnWithControllersAndSysEx)
                 }
             });
 
-        EXPECT_EQ (numAllocations, 0) << name;
-        EXPECT_GT (peak, 0.1f) << name;
+        EXPECT_EQ (numAllocations, 0) << testCase.name;
+        EXPECT_GT (peak, 0.1f) << testCase.name;
     }
 }
 
