@@ -21,7 +21,7 @@ namespace
 std::atomic<std::thread::id> watchedThread;
 std::atomic<int> allocations { 0 };
 
-void noteAllocation()
+[[maybe_unused]] void noteAllocation()
 {
     const auto thread = watchedThread.load (std::memory_order_relaxed);
 

@@ -82,23 +82,26 @@ TEST_P (BlockEntry, AFloodOfEventsCostsInProportionToItsNumberAndAllocatesNothin
     constexpr int size = 512, fewEvents = 1000, manyEvents = 8000;
     const auto direct = openDirectly (sampleRate, size, size);
 
-    // The least of a few tries, which is what the work itself takes.
-    const auto measure = [&] (int numEvents)
+    // Over enough blocks for this thread's clock, which may count in steps of milliseconds, to tell.
+    const auto measurePerEvent = [&] (int numEvents)
     {
-        auto least = std::numeric_limits<double>::max();
+        constexpr double leastSeconds = 0.2;
+        const auto start = getThreadSeconds();
+        auto seconds = 0.0;
+        int numBlocks = 0;
 
-        for (int round = 0; round < 3; ++round)
+        do
         {
-            const auto start = getThreadSeconds();
             scratchInOneBlock (*direct.entry, size, numEvents);
-            least = std::min (least, getThreadSeconds() - start);
-        }
+            ++numBlocks;
+            seconds = getThreadSeconds() - start;
+        } while (seconds < leastSeconds);
 
-        return least;
+        return seconds / (numBlocks * numEvents);
     };
 
-    // In proportion that would be 8 times as long, and by the square of the number 64 times.
-    EXPECT_LT (measure (manyEvents), 24.0 * measure (fewEvents));
+    // In proportion, an event costs the same in either block, or less in the larger; by the square, 8 times as much.
+    EXPECT_LT (measurePerEvent (manyEvents), 3.0 * measurePerEvent (fewEvents));
 
     // Beyond what one block takes in, the rest is dropped.
     if (canWatchAllocations())
