@@ -12,8 +12,8 @@ file(READ ${vst2_wrapper_folder}/juce_VST_Wrapper.cpp source)
 # resume and suspend now hold the callback lock, and a block that comes while the plug-in is off gets silence, where
 # JUCE had the audio thread resume it and allocate. The temporary channels for outputs that a host shares or leaves
 # null were allocated in the block, at twice the announced size whatever the block's: they are now made when the
-# plug-in is switched on, at the announced size or 8192 samples if more, and a longer block gets silence. Null or shared
-# inputs are read as silence, and the events go through BlockEvents, which neither allocates nor takes quadratic time.
+# plug-in is switched on, at the announced size or 8192 samples if more, and a longer block gets silence. Null inputs
+# are read as silence, and the events go through BlockEvents, which neither allocates nor takes quadratic time.
 set(vst2_block_silence "template <typename FloatType> static void vrnxSilence (FloatType** outputs, int32 numOutputs, \
 int32 numSamples) { if (outputs != nullptr && numSamples > 0) for (int32 i = 0; i < numOutputs; ++i) \
 if (outputs[i] != nullptr) FloatVectorOperations::clear (outputs[i], numSamples); }")
