@@ -147,14 +147,18 @@ vrnx_mend("ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditCo
 if (newSetup.maxSamplesPerBlock <= 0 || newSetup.maxSamplesPerBlock > vrnxMaxBlockLength) return kResultFalse; \
 ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditController);")
 
-# Indices out of range from the host: a class beyond the factory's, or a channel or controller beyond the table.
+# Indices out of range from the host: a class beyond the factory's, or a bus, channel or controller beyond the table.
 vrnx_mend("if (auto& entry = classes[(size_t) index])"
           "if (! isPositiveAndBelow (index, (Steinberg::int32) classes.size())) return kInvalidArgument; \
 if (auto& entry = classes[(size_t) index])")
 vrnx_mend("resultID = midiControllerToParameter[channel][midiControllerNumber];"
-          "if (! isPositiveAndBelow ((int) channel, (int) numMIDIChannels) \
+          "if (busIndex != 0 || ! isPositiveAndBelow ((int) channel, (int) numMIDIChannels) \
 || ! isPositiveAndBelow ((int) midiControllerNumber, (int) Vst::kCountCtrlNumber)) return kResultFalse; \
 resultID = midiControllerToParameter[channel][midiControllerNumber];")
+# A host that asks for an instance without saying where to put it, or of what, is refused.
+vrnx_mend("        *obj = nullptr;\n\n        TUID tuid;"
+          "        if (obj == nullptr || cid == nullptr || sourceIid == nullptr) return kInvalidArgument;\n\
+        *obj = nullptr;\n\n        TUID tuid;")
 
 # The host's run loop calls for the display's connection only when it has something to read: after any descriptor, what
 # Xlib already holds is handed on too (MendedModules.cmake).

@@ -237,16 +237,20 @@ TEST_F (Vst3BlockEntry, ArgumentsOutOfRangeAreRefused)
 
     const struct
     {
+        int32 bus;
         int16 channel;
         Vst::CtrlNumber controller;
-    } outOfRange[] { { 16, 1 }, { 32767, 1 }, { -1, 1 }, { 0, 32767 }, { 0, -1 } };
+    } outOfRange[] { { 0, 16, 1 }, { 0, 32767, 1 }, { 0, -1, 1 }, { 0, 0, 32767 },
+                     { 0, 0, -1 }, { 1, 0, 1 },     { -1, 0, 1 } };
 
-    for (const auto [channel, number] : outOfRange)
+    for (const auto [bus, channel, number] : outOfRange)
     {
         Vst::ParamID id = 0;
-        EXPECT_NE (mapping->getMidiControllerAssignment (0, channel, number, id), kResultTrue)
-            << channel << ", " << number;
+        EXPECT_NE (mapping->getMidiControllerAssignment (bus, channel, number, id), kResultTrue)
+            << bus << ", " << channel << ", " << number;
     }
+
+    EXPECT_EQ (factory->createInstance (controllerClass, Vst::IEditController::iid, nullptr), kInvalidArgument);
 
     Vst::ParamID id = 0;
     EXPECT_EQ (mapping->getMidiControllerAssignment (0, 0, 1, id), kResultTrue);
