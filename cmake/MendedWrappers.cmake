@@ -23,7 +23,7 @@ static constexpr int vrnxMinScratchLength = 8192, vrnxMaxBlockLength = 1 << 20;"
 vrnx_mend("Vst2::AEffect* getAEffect() noexcept" "${vst2_block_silence}\n    Vst2::AEffect* getAEffect() noexcept")
 vrnx_mend("const bool isMidiEffect = processor->isMidiEffect();" "const ScopedLock vrnxBlockLock (processor->getCallbackLock()); \
 if (! isProcessing || numSamples < 0 || numSamples > tmpBuffers.processTempBuffer.getNumSamples() \
-|| (inputs == nullptr && vstEffect.numInputs > 0)) { vrnxSilence (outputs, vstEffect.numOutputs, numSamples); \
+|| outputs == nullptr || (inputs == nullptr && vstEffect.numInputs > 0)) { vrnxSilence (outputs, vstEffect.numOutputs, numSamples); \
 blockEvents.clear(); midiEvents.clear(); return; } \
 blockEvents.moveInto (midiEvents); const bool isMidiEffect = processor->isMidiEffect();")
 vrnx_mend("chan = new FloatType [(size_t) blockSize * 2];" "chan = tmpBuffers.processTempBuffer.getWritePointer (i);")

@@ -123,6 +123,7 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
     auto& entry = *direct.entry;
     const auto state = direct.plugin->getState();
     std::atomic<bool> stopped { false };
+    std::atomic<int> numBlocksPlayed { 0 };
 
     // Outputs that share a buffer have VST 2 render into channels of its own.
     if (GetParam() == Interface::vst2)
@@ -131,14 +132,20 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
     const auto play = [&]
     {
         do
+        {
             EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
-        while (! stopped);
+            ++numBlocksPlayed;
+        } while (! stopped);
     };
 
-    // Neither interface's wrapper asks for these on any thread in particular.
+    // Neither interface's wrapper asks for these on any thread in particular. However the threads are scheduled, the
+    // switching goes on until many blocks have come meanwhile.
     const auto switchOffAndOn = [&]
     {
-        for (int round = 0; round < 40; ++round)
+        constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
+        const auto blocksBefore = numBlocksPlayed.load();
+
+        for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
         {
             entry.setSwitchedOn (false);
             entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));

@@ -41,11 +41,13 @@ TEST_P (BlockEntry, NoBlockAllocatesOnceSwitchedOnWithControllersAndSysEx)
     {
         const char* name;
         double rate;
-        int size;
+        int announced, size;
         Outputs outputs;
-    } cases[] { { "as announced", sampleRate, 512, Outputs::separate },
-                { "before the rate is known", 0.0, 4096, Outputs::separate },
-                { "into outputs that share one buffer", sampleRate, 512, Outputs::shared } };
+    } cases[] { { "as announced", sampleRate, 512, 512, Outputs::separate },
+                { "before the rate is known", 0.0, 4096, 4096, Outputs::separate },
+                { "longer than announced", sampleRate, 512, 4096, Outputs::separate },
+                { "into outputs that share one buffer", sampleRate, 512, 512, Outputs::shared },
+                { "longer than announced into a shared buffer", sampleRate, 512, 4096, Outputs::shared } };
 
     for (const auto& testCase : cases)
     {
@@ -56,7 +58,7 @@ TEST_P (BlockEntry, NoBlockAllocatesOnceSwitchedOnWithControllersAndSysEx)
         const auto direct = openDirectly (sampleRate, 64, size);
         auto& entry = *direct.entry;
         entry.setSwitchedOn (false);
-        entry.setUp (testCase.rate, size);
+        entry.setUp (testCase.rate, testCase.announced);
         entry.setSwitchedOn (true);
         entry.setOutputs (testCase.outputs);
 
@@ -135,11 +137,9 @@ TEST_F (Vst2BlockEntry, OutputsMayShareABufferOrHaveNoneInBlocksOfAnyLength)
         Outputs outputs;
         int announcedSize, size;
         bool isHeard;
-    } cases[] { { Outputs::shared, 32, 100, true },
-                { Outputs::null, 32, 100, false },
-                { Outputs::shared, 1024, 4096, true },
-                { Outputs::separate, 32, 3000, true },
-                { Outputs::shared, 32, 20000, false } };
+    } cases[] { { Outputs::shared, 32, 100, true },    { Outputs::null, 32, 100, false },
+                { Outputs::noArray, 32, 100, false },  { Outputs::shared, 1024, 4096, true },
+                { Outputs::separate, 32, 3000, true }, { Outputs::shared, 32, 20000, false } };
 
     for (const auto& [outputs, announcedSize, size, isHeard] : cases)
     {

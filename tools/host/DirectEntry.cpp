@@ -38,7 +38,8 @@ public:
 
         events.clear();
         dispatch (effProcessEvents, 0, 0, &list, 0.0f);
-        effect.processReplacing (&effect, inputChannels.data(), outputChannels.data(), numSamples);
+        effect.processReplacing (&effect, inputChannels.data(), hasOutputArray ? outputChannels.data() : nullptr,
+                                 numSamples);
     }
 
     void setSwitchedOn (bool on) override { dispatch (effMainsChanged, 0, on ? 1 : 0, nullptr, 0.0f); }
@@ -265,10 +266,12 @@ void DirectEntry::addSysEx (int time, const juce::uint8* message, int numBytes, 
 
 void DirectEntry::setOutputs (Outputs kind)
 {
+    hasOutputArray = kind != Outputs::noArray;
+
     for (int i = 0; i < numChannels; ++i)
-        outputChannels[(size_t) i] = kind == Outputs::null     ? nullptr
-                                     : kind == Outputs::shared ? outputs.getWritePointer (0)
-                                                               : outputs.getWritePointer (i);
+        outputChannels[(size_t) i] = kind == Outputs::null || kind == Outputs::noArray ? nullptr
+                                     : kind == Outputs::shared                         ? outputs.getWritePointer (0)
+                                                                                       : outputs.getWritePointer (i);
 }
 
 float DirectEntry::getPeak (int numSamples) const

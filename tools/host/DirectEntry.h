@@ -36,10 +36,11 @@ public:
     {
         separate,
         shared,
-        null
+        null,
+        noArray
     };
 
-    /** VST 2 only: a host may hand over one buffer for all outputs, or none. */
+    /** VST 2 only: a host may hand over one buffer for all outputs, a null one for each, or not even the array. */
     void setOutputs (Outputs);
 
     /** Hands over the events, then one block. */
@@ -75,6 +76,7 @@ protected:
     std::vector<Event> events;
     juce::AudioBuffer<float> inputs, outputs;
     std::vector<float*> inputChannels, outputChannels;
+    bool hasOutputArray = true;
 };
 
 } // namespace vrnx::host

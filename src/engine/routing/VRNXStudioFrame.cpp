@@ -34,14 +34,15 @@ void VRNXStudioFrame::prepareToPlay (double sampleRate, int blockSize)
 
     // Against a restore on another thread, which reads the same content.
     const juce::ScopedLock lock (getCallbackLock());
-    VRNXFrame::prepareToPlay (sampleRate, blockSize);
+    const auto room = juce::jmax (blockSize, leastBlockRoom);
+    VRNXFrame::prepareToPlay (sampleRate, room);
     web.rebuildRenderOrder();
 
     // A block that is begun and never rendered grows the ports, so that the first real one need not.
     if (audioInput != nullptr)
-        audioInput->getBuffer().setSize (numInputChannels, blockSize);
+        audioInput->getBuffer().setSize (numInputChannels, room);
 
-    web.startBlock (blockSize);
+    web.startBlock (room);
 }
 
 void VRNXStudioFrame::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
