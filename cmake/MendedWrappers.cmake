@@ -5,11 +5,49 @@ set(mended_folder ${PROJECT_BINARY_DIR}/wrappers)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Mend.cmake)
 
-# VST 2 resumes a plug-in that is given its very first block while suspended. For a later one it used freed buffers.
 set(vst2_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST)
 file(READ ${vst2_wrapper_folder}/juce_VST_Wrapper.cpp source)
-vrnx_mend("if (firstProcessCallback)" "if (firstProcessCallback || ! isProcessing)")
-vrnx_mend("jassert (isProcessing);" "")
+
+# VST 2's block. A host may switch the plug-in off or on while another thread renders, which freed what the block used:
+# resume and suspend now hold the callback lock, and a block that comes while the plug-in is off gets silence, where
+# JUCE had the audio thread resume it and allocate. The temporary channels for outputs that a host shares or leaves
+# null were allocated in the block, at twice the announced size whatever the block's: they are now made when the
+# plug-in is switched on, at the announced size or 8192 samples if more, and a longer block gets silence. Null inputs
+# are read as silence, and the events go through BlockEvents, which neither allocates nor takes quadratic time.
+set(vst2_block_silence "template <typename FloatType> static void vrnxSilence (FloatType** outputs, int32 numOutputs, \
+int32 numSamples) { if (outputs != nullptr && numSamples > 0) for (int32 i = 0; i < numOutputs; ++i) \
+if (outputs[i] != nullptr) FloatVectorOperations::clear (outputs[i], numSamples); }")
+vrnx_mend("class JuceVSTWrapper;" "#include \"${CMAKE_CURRENT_LIST_DIR}/BlockEvents.h\"\nclass JuceVSTWrapper;")
+vrnx_mend("    MidiBuffer midiEvents;" "    MidiBuffer midiEvents; vrnx::wrappers::BlockEvents blockEvents; \
+static constexpr int vrnxMinScratchLength = 8192, vrnxMaxBlockLength = 1 << 20;")
+vrnx_mend("Vst2::AEffect* getAEffect() noexcept" "${vst2_block_silence}\n    Vst2::AEffect* getAEffect() noexcept")
+vrnx_mend("const bool isMidiEffect = processor->isMidiEffect();" "const ScopedLock vrnxBlockLock (processor->getCallbackLock()); \
+if (! isProcessing || numSamples < 0 || numSamples > tmpBuffers.processTempBuffer.getNumSamples() \
+|| outputs == nullptr || (inputs == nullptr && vstEffect.numInputs > 0)) { vrnxSilence (outputs, vstEffect.numOutputs, numSamples); \
+blockEvents.clear(); midiEvents.clear(); return; } \
+blockEvents.moveInto (midiEvents); const bool isMidiEffect = processor->isMidiEffect();")
+vrnx_mend("chan = new FloatType [(size_t) blockSize * 2];" "chan = tmpBuffers.processTempBuffer.getWritePointer (i);")
+vrnx_mend("delete[] c;" "(void) c;")
+vrnx_mend("memcpy (chan, inputs[i], (size_t) numSamples * sizeof (FloatType));"
+          "{ if (inputs[i] != nullptr) memcpy (chan, inputs[i], (size_t) numSamples * sizeof (FloatType)); \
+else FloatVectorOperations::clear (chan, numSamples); }")
+vrnx_mend("    void resume()\n    {\n        if (processor != nullptr)\n        {"
+          "    void resume()\n    {\n        if (processor != nullptr)\n        {\n const ScopedLock vrnxLock (processor->getCallbackLock());")
+vrnx_mend("    void suspend()\n    {\n        if (processor != nullptr)\n        {"
+          "    void suspend()\n    {\n        if (processor != nullptr)\n        {\n const ScopedLock vrnxLock (processor->getCallbackLock());")
+vrnx_mend("midiEvents.ensureSize (2048);" "blockEvents.prepare (midiEvents); \
+floatTempBuffers.processTempBuffer.setSize (vstEffect.numOutputs, jmax ((int) blockSize, vrnxMinScratchLength)); \
+doubleTempBuffers.processTempBuffer.setSize (vstEffect.numOutputs, jmax ((int) blockSize, vrnxMinScratchLength));")
+vrnx_mend("VSTMidiEventList::addEventsToMidiBuffer ((Vst2::VstEvents*) args.ptr, midiEvents);"
+          "const ScopedLock vrnxLock (processor->getCallbackLock()); \
+blockEvents.addVst2Events<Vst2::VstEvents, Vst2::VstMidiEvent, Vst2::VstMidiSysexEvent> ( \
+(const Vst2::VstEvents*) args.ptr, Vst2::kVstMidiType, Vst2::kVstSysExType);")
+
+# Arguments out of range: a block size that no host can mean is ignored, and a null pointer where the plug-in would
+# write its answer gets none.
+vrnx_mend("blockSize = (int32) args.value;" "if (args.value > 0 && args.value <= vrnxMaxBlockLength) blockSize = (int32) args.value;")
+vrnx_mend("        auto data = (void**) args.ptr;" "        if (args.ptr == nullptr) return 0; auto data = (void**) args.ptr;")
+vrnx_mend("*((Vst2::ERect**) args.ptr) = &editorRect;" "if (args.ptr != nullptr) *((Vst2::ERect**) args.ptr) = &editorRect;")
 
 # Its one chunk was replaced by each save and freed by each restore, while a host on another thread still copied it.
 # Each thread now keeps its own last chunk, until it saves again or the chunk is older than the two seconds JUCE gives.
@@ -50,12 +88,18 @@ vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
 
-# VST 3 copies each block into a buffer of the size that the host announced, which has to grow for a longer one.
+# VST 3's block copied a vector for each bus. Its events take the road of VST 2's, sysex included, which JUCE copied
+# into a message of its own, on the heap.
 set(vst3_header juce_audio_processors/format_types/juce_VST3Common.h)
-set(grow "void makeRoom (int n) { if (n > buffer.getNumSamples()) setSize (buffer.getNumChannels(), n); }")
 file(READ ${JUCE_MODULES_DIR}/${vst3_header} source)
-vrnx_mend("auto* getNextChannelBuffer()" "${grow} auto* getNextChannelBuffer()")
-vrnx_mend("scratchBuffer.clear();" "scratchBuffer.clear(); scratchBuffer.makeRoom (data.numSamples);")
+vrnx_mend("const auto mapping = map[busIndex];" "const auto& mapping = map[busIndex];")
+vrnx_mend("static void toMidiBuffer (MidiBuffer& result, Steinberg::Vst::IEventList& eventList)"
+          "template <typename Events> static void toMidiBuffer (Events& result, Steinberg::Vst::IEventList& eventList)")
+vrnx_mend("            if (const auto message = toMidiMessage (e))\n                result.addEvent (*message, e.sampleOffset);"
+          "            if (e.type == Steinberg::Vst::Event::kDataEvent) { \
+if (e.data.type == Steinberg::Vst::DataEvent::kMidiSysEx) \
+result.addSysExBody (e.data.bytes, (int) jmin<Steinberg::uint32> (e.data.size, 0x7fffffff), e.sampleOffset); } \
+else if (const auto message = toMidiMessage (e)) result.add (*message, e.sampleOffset);")
 file(CONFIGURE OUTPUT ${mended_folder}/${vst3_header} CONTENT "@source@" @ONLY)
 target_include_directories(Quenza BEFORE PRIVATE ${mended_folder})
 
@@ -63,6 +107,58 @@ target_include_directories(Quenza BEFORE PRIVATE ${mended_folder})
 set(vst3_wrapper_folder ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
 file(READ ${vst3_wrapper_folder}/juce_VST3_Wrapper.cpp source)
 vrnx_mend("hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);")
+
+# VST 3's block, against setupProcessing and setActive on another thread, which rebuilt its buffers while it ran: all
+# three hold the callback lock, and a block that comes while the plug-in is inactive gets silence. The block's buffer is
+# made when preparing, at the announced size or 8192 samples if more, where it grew inside the block; a longer block
+# gets silence, and so do negative counts and buses without their array.
+set(vst3_block "tresult PLUGIN_API process (Vst::ProcessData& host) override { \
+if (pluginInstance == nullptr) return kResultFalse; \
+const ScopedLock vrnxLock (pluginInstance->getCallbackLock()); \
+if (host.numSamples < 0 || host.numInputs < 0 || host.numOutputs < 0) return kInvalidArgument; \
+auto data = host; const auto isWhole = (data.numInputs == 0 || data.inputs != nullptr) \
+&& (data.numOutputs == 0 || data.outputs != nullptr); \
+if (data.inputs == nullptr) data.numInputs = 0; if (data.outputs == nullptr) data.numOutputs = 0; \
+if (active && isWhole && data.numSamples <= vrnxScratchLength) return vrnxProcess (data); \
+for (Steinberg::int32 i = 0; i < data.numOutputs; ++i) for (Steinberg::int32 c = 0; c < data.outputs[i].numChannels; ++c) { \
+if (auto** f = data.outputs[i].channelBuffers32; f != nullptr && processSetup.symbolicSampleSize == Vst::kSample32) \
+{ if (f[c] != nullptr) FloatVectorOperations::clear (f[c], (int) data.numSamples); } \
+else if (auto** d = data.outputs[i].channelBuffers64; d != nullptr && d[c] != nullptr) \
+FloatVectorOperations::clear (d[c], (int) data.numSamples); } \
+return kResultTrue; } \
+tresult vrnxProcess (Vst::ProcessData& data)")
+vrnx_mend("tresult PLUGIN_API process (Vst::ProcessData& data) override" "${vst3_block}")
+vrnx_mend("#include <juce_audio_processors/format_types/juce_VST3Common.h>"
+          "#include <juce_audio_processors/format_types/juce_VST3Common.h>\n#include \"${CMAKE_CURRENT_LIST_DIR}/BlockEvents.h\"")
+vrnx_mend("    MidiBuffer midiBuffer;" "    MidiBuffer midiBuffer; vrnx::wrappers::BlockEvents blockEvents; int vrnxScratchLength = 0; \
+static constexpr int vrnxMinScratchLength = 8192, vrnxMaxBlockLength = 1 << 20;")
+vrnx_mend("        auto& p = getPluginInstance();" "        auto& p = getPluginInstance(); const ScopedLock vrnxLock (p.getCallbackLock());")
+vrnx_mend("midiBuffer.ensureSize (2048);" "blockEvents.prepare (midiBuffer);")
+vrnx_mend("bufferMapper.prepare (bufferSize);"
+          "vrnxScratchLength = jmax (bufferSize, vrnxMinScratchLength); bufferMapper.prepare (vrnxScratchLength);")
+vrnx_mend("MidiEventList::toMidiBuffer (midiBuffer, *data.inputEvents);" "MidiEventList::toMidiBuffer (blockEvents, *data.inputEvents);")
+vrnx_mend("midiBuffer.addEvent (MidiMessage::" "blockEvents.add (MidiMessage::")
+vrnx_mend("        if (data.numSamples != 0 || data.numInputs != 0 || data.numOutputs != 0)"
+          "        blockEvents.moveInto (midiBuffer);\n        if (data.numSamples != 0 || data.numInputs != 0 || data.numOutputs != 0)")
+vrnx_mend("        const auto willBeActive = (state != 0);"
+          "        const ScopedLock vrnxLock (getPluginInstance().getCallbackLock()); const auto willBeActive = (state != 0);")
+vrnx_mend("ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditController);"
+          "const ScopedLock vrnxLock (getPluginInstance().getCallbackLock()); \
+if (newSetup.maxSamplesPerBlock <= 0 || newSetup.maxSamplesPerBlock > vrnxMaxBlockLength) return kResultFalse; \
+ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditController);")
+
+# Indices out of range from the host: a class beyond the factory's, or a bus, channel or controller beyond the table.
+vrnx_mend("if (auto& entry = classes[(size_t) index])"
+          "if (! isPositiveAndBelow (index, (Steinberg::int32) classes.size())) return kInvalidArgument; \
+if (auto& entry = classes[(size_t) index])")
+vrnx_mend("resultID = midiControllerToParameter[channel][midiControllerNumber];"
+          "if (busIndex != 0 || ! isPositiveAndBelow ((int) channel, (int) numMIDIChannels) \
+|| ! isPositiveAndBelow ((int) midiControllerNumber, (int) Vst::kCountCtrlNumber)) return kResultFalse; \
+resultID = midiControllerToParameter[channel][midiControllerNumber];")
+# A host that asks for an instance without saying where to put it, or of what, is refused.
+vrnx_mend("        *obj = nullptr;\n\n        TUID tuid;"
+          "        if (obj == nullptr || cid == nullptr || sourceIid == nullptr) return kInvalidArgument;\n\
+        *obj = nullptr;\n\n        TUID tuid;")
 
 # The host's run loop calls for the display's connection only when it has something to read: after any descriptor, what
 # Xlib already holds is handed on too (MendedModules.cmake).

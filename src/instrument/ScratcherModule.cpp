@@ -36,17 +36,21 @@ ScratcherModule::ScratcherModule()
 
 void ScratcherModule::prepareToPlay (double sampleRate, int blockSize)
 {
-    // Some hosts prepare before they know their rate.
-    if (! (sampleRate > 0.0))
-        return;
+    // Some hosts prepare before they know their rate. The block size counts all the same, as it does for the ports.
+    const auto isRateKnown = sampleRate > 0.0;
 
-    scratcher.setSampleRate (sampleRate);
+    if (isRateKnown)
+        scratcher.setSampleRate (sampleRate);
 
     // A host may prepare on one thread while another still renders.
     const juce::ScopedLock rendering (getRenderLock());
+    frames.setSize (blockSize);
+
+    if (! isRateKnown)
+        return;
+
     lowPass.prepareToPlay (sampleRate, blockSize);
     highPass.prepareToPlay (sampleRate, blockSize);
-    frames.setSize (blockSize);
 
     // What the filters remember belongs to the stream that came before, at another rate maybe.
     for (auto* state : { &highPassState, &lowPassState })

@@ -117,5 +117,55 @@ TEST_P (HostThreads, InstancesOnThreadsOfTheirOwnTakeUpAndLetGoOfOneFile)
     runSideBySide (jobs);
 }
 
+TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNothingThatABlockUses)
+{
+    const auto direct = openDirectly (sampleRate, blockSize, 3 * blockSize);
+    auto& entry = *direct.entry;
+    const auto state = direct.plugin->getState();
+    std::atomic<bool> stopped { false };
+    std::atomic<int> numBlocksPlayed { 0 };
+
+    // Outputs that share a buffer have VST 2 render into channels of its own.
+    if (GetParam() == Interface::vst2)
+        entry.setOutputs (host::DirectEntry::Outputs::shared);
+
+    const auto play = [&]
+    {
+        do
+        {
+            EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
+            ++numBlocksPlayed;
+        } while (! stopped);
+    };
+
+    // Neither interface's wrapper asks for these on any thread in particular. However the threads are scheduled, the
+    // switching goes on until many blocks have come meanwhile.
+    const auto switchOffAndOn = [&]
+    {
+        constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
+        const auto blocksBefore = numBlocksPlayed.load();
+
+        for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
+        {
+            entry.setSwitchedOn (false);
+            entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
+            entry.setSwitchedOn (true);
+        }
+
+        stopped = true;
+    };
+
+    const auto restore = [&]
+    {
+        while (! stopped)
+            callAsHost (GetParam(), [&] { direct.plugin->setState (state); });
+    };
+
+    runSideBySide ({ play, switchOffAndOn, restore });
+
+    entry.setUp (sampleRate, blockSize);
+    EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
+}
+
 } // namespace
 } // namespace vrnx::test

@@ -63,7 +63,6 @@ juce::File HostedTest::writeTones (const juce::String& fileName)
 
 juce::AudioBuffer<float> HostedTest::sweep (host::HostedPlugin& plugin)
 {
-    constexpr double windowSeconds = 0.14;
     const auto numSamples = juce::roundToInt (2.0 * windowSeconds * sampleRate);
 
     return plugin.render (host::createGesture ({ 0.0, 1.0 }, numSamples, blockSize), numSamples);
@@ -90,6 +89,49 @@ juce::MemoryBlock HostedTest::withSample (host::HostedPlugin& plugin, const juce
     host::StateDocument state (plugin.getState());
     state.setSample (sample, markerPosition);
     return state.toBlock();
+}
+
+HostedTest::Direct HostedTest::openDirectly (double rate, int announcedSize, int entrySize, Interface through)
+{
+    Direct direct;
+    direct.plugin = loadWithSample (writeTones(), through);
+    direct.entry = host::DirectEntry::create (*direct.plugin, entrySize);
+    direct.entry->setSwitchedOn (false);
+    direct.entry->setUp (rate, announcedSize);
+    direct.entry->setSwitchedOn (true);
+    return direct;
+}
+
+namespace
+{
+constexpr int scratchController = 1, highestValue = 127;
+} // namespace
+
+float HostedTest::scratchAcross (host::DirectEntry& entry, int blockSize)
+{
+    // As sweep does, there and back.
+    const auto numSamples = std::max (juce::roundToInt (4.0 * windowSeconds * sampleRate), blockSize);
+    const auto numBlocks = numSamples / blockSize;
+    auto peak = 0.0f;
+
+    for (int block = 0; block < numBlocks; ++block)
+    {
+        const auto there = 2 * std::min (block, numBlocks - block);
+        entry.addController (0, scratchController, there * highestValue / std::max (numBlocks, 1));
+        entry.render (blockSize);
+        peak = std::max (peak, entry.getPeak (blockSize));
+    }
+
+    return peak;
+}
+
+float HostedTest::scratchInOneBlock (host::DirectEntry& entry, int numSamples, int numSteps)
+{
+    for (int step = 0; step < numSteps; ++step)
+        entry.addController (step * numSamples / numSteps, scratchController, step * highestValue / (numSteps - 1));
+
+    entry.render (numSamples);
+    return entry.getPeak (numSamples);
 }
 
 void HostedTest::letEditorRun()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/DirectEntry.h"
 #include "host/HostedPlugin.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ protected:
     static constexpr double sampleRate = 44100.0;
     static constexpr int blockSize = 32;
 
+    /** The instrument's window, which it holds in a new instance. */
+    static constexpr double windowSeconds = 0.14;
+
     HostedTest();
 
     /** What a host is pointed at, and the binary that it then loads. They differ where that is a bundle. */
@@ -54,6 +58,25 @@ protected:
 
     /** The instance's state, with another sample in it. */
     static juce::MemoryBlock withSample (host::HostedPlugin&, const juce::File&, double markerPosition = 0.5);
+
+    /** An instance that holds the sample, with its own entry for blocks of up to entrySize samples, switched on again
+        through that entry for this rate and announced block size.
+    */
+    struct Direct
+    {
+        std::unique_ptr<host::HostedPlugin> plugin;
+        std::unique_ptr<host::DirectEntry> entry;
+    };
+
+    static Direct openDirectly (double rate, int announcedSize, int entrySize, Interface = GetParam());
+
+    /** Moves the hand across the window and back in blocks of this size, with one step at the start of each; or in one
+        block, if it is longer than that. The peak of what it played.
+    */
+    static float scratchAcross (host::DirectEntry&, int blockSize);
+
+    /** One block in which the hand crosses the window in so many steps. The peak of what it played. */
+    static float scratchInOneBlock (host::DirectEntry&, int numSamples, int numSteps);
 
     /** Lets an open editor take up a change and paint it. No outcome may depend on whether it got that far. */
     static void letEditorRun();

@@ -99,7 +99,7 @@ TEST_P (UnrulyHost, ARateOrBlockThatNoHostCanMeanIsRefusedAndLeavesItSilent)
 // Through VST 3, JUCE's host hands no block to a plug-in that is not active.
 using UnrulyVst2Host = HostedTest;
 
-TEST_F (UnrulyVst2Host, BlocksMayComeWhileThePluginIsNotPrepared)
+TEST_F (UnrulyVst2Host, BlocksMayComeWhileThePluginIsSwitchedOffAndAreSilent)
 {
     const auto plugin = loadWithSample (writeTones(), Interface::vst2);
 
@@ -108,6 +108,9 @@ TEST_F (UnrulyVst2Host, BlocksMayComeWhileThePluginIsNotPrepared)
     {
         plugin->setSwitchedOn (false);
         plugin->setSwitchedOn (false);
+        EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f) << round;
+
+        plugin->setSwitchedOn (true);
         EXPECT_TRUE (playsTones (*plugin)) << round;
     }
 }

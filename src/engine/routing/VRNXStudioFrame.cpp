@@ -32,16 +32,17 @@ void VRNXStudioFrame::prepareToPlay (double sampleRate, int blockSize)
     if (preparationRefused)
         return;
 
-    VRNXFrame::prepareToPlay (sampleRate, blockSize);
-
+    // Against a restore on another thread, which reads the same content.
     const juce::ScopedLock lock (getCallbackLock());
+    const auto room = juce::jmax (blockSize, leastBlockRoom);
+    VRNXFrame::prepareToPlay (sampleRate, room);
     web.rebuildRenderOrder();
 
     // A block that is begun and never rendered grows the ports, so that the first real one need not.
     if (audioInput != nullptr)
-        audioInput->getBuffer().setSize (numInputChannels, blockSize);
+        audioInput->getBuffer().setSize (numInputChannels, room);
 
-    web.startBlock (blockSize);
+    web.startBlock (room);
 }
 
 void VRNXStudioFrame::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
@@ -99,6 +100,10 @@ void VRNXStudioFrame::takeAudioFrom (juce::AudioBuffer<float>& host)
 
 void VRNXStudioFrame::giveMidiTo (juce::MidiBuffer& host)
 {
+    // The host's own buffer goes back to it, with the room that was made in it for a block's events.
+    if (midiInput != nullptr)
+        midiInput->getEvents().swapWith (host);
+
     // Emptied first, or the output port would begin the next block with these events.
     host.clear();
 

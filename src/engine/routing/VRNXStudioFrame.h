@@ -32,6 +32,11 @@ public:
     static constexpr double minSampleRate = 1000.0, maxSampleRate = 1.5e6;
     static constexpr int maxBlockSize = 1 << 20;
 
+    /** The plug-in's wrappers take blocks up to this long whatever the host announced, as hosts send longer ones now
+        and then. The frame makes room for them when it is prepared, so that no block allocates.
+    */
+    static constexpr int leastBlockRoom = 8192;
+
     /** A rate or a block size beyond the bounds is refused: then the frame stays silent until it is prepared again
         within them. A rate of 0 or less is not known yet, and keeps the one before.
     */
