@@ -46,6 +46,13 @@ vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
 vrnx_mend("            MessageManagerLock mmLock;"
           "            MessageManagerLock mmLock; shutdownThread.isLastInstance = messageThread.getReferenceCount() == 1;")
 
+# Host threads that made instances at once on Linux shared one host-driven event loop, which made the first of them the
+# message thread; the others waited for good for it to answer. One instance is made at a time, each on a thread that is
+# the message thread while it makes it.
+vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
+          "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
+        static CriticalSection makingOne; const ScopedLock oneAtATime (makingOne);\n")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
