@@ -76,6 +76,18 @@ vrnx_mend("hostRunLoops.erase (runLoop);" "hostRunLoops.extract (runLoop);")
 vrnx_mend("class EventHandler final" "void dispatchHeldXEvents();\nclass EventHandler final")
 vrnx_mend("LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);"
           "LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd); dispatchHeldXEvents();")
+# The factory's last release deleted it while another thread's GetPluginFactory took it up again, or made a second one.
+# Taking it up and letting it go for the last time now exclude each other.
+vrnx_mend("static JucePluginFactory* globalFactory = nullptr;"
+          "static JucePluginFactory* globalFactory = nullptr; static std::mutex globalFactoryLock;")
+vrnx_mend("        return true;\n    }\n\n    //==============================================================================\n    JUCE_DECLARE_VST3_COM_REF_METHODS"
+          "        return true;\n    }\n\n    Steinberg::uint32 PLUGIN_API addRef() override { return (Steinberg::uint32) ++refCount; }\n\
+    Steinberg::uint32 PLUGIN_API release() override { const std::lock_guard<std::mutex> guard (globalFactoryLock); \
+const int r = --refCount; if (r == 0) delete this; return (Steinberg::uint32) r; }")
+vrnx_mend("    if (globalFactory == nullptr)\n    {\n        globalFactory = new JucePluginFactory();"
+          "    const std::lock_guard<std::mutex> guard (globalFactoryLock);\n\n\
+    if (globalFactory == nullptr)\n    {\n        globalFactory = new JucePluginFactory();")
+
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)

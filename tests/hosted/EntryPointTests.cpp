@@ -1,5 +1,6 @@
 #include "hosted/HostedTest.h"
 
+#include <pluginterfaces/base/ipluginbase.h>
 #include <thread>
 
 namespace vrnx::test
@@ -108,6 +109,32 @@ TEST_F (EntryPointThreads, Vst2InstancesAreMadeUsedAndClosedOnManyThreadsAtOnce)
                });
 
     EXPECT_EQ (numMade, 32);
+}
+
+TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAskForIt)
+{
+    juce::DynamicLibrary library (getBinary (Interface::vst3).getFullPathName());
+    auto* getFactory = find<Steinberg::IPluginFactory*()> (library, "GetPluginFactory");
+    ASSERT_NE (getFactory, nullptr);
+    std::atomic<int> numWrong { 0 };
+
+    // Scanners run side by side, and each lets go of the factory when it is done.
+    runAtOnce (8,
+               [&]
+               {
+                   for (int i = 0; i < 5000; ++i)
+                   {
+                       auto* factory = getFactory();
+
+                       if (factory == nullptr || factory->countClasses() != 2)
+                           ++numWrong;
+
+                       if (factory != nullptr)
+                           factory->release();
+                   }
+               });
+
+    EXPECT_EQ (numWrong, 0);
 }
 
 } // namespace
