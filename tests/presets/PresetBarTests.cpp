@@ -98,6 +98,46 @@ TEST_F (PresetBar, ItShowsWhereTheListEndsAndWhetherThePresetWasEdited)
     EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
 }
 
+TEST_F (PresetBar, ItComparesWithThePresetAsItWasLoadedAndReadsNoFileUnderTheAudioLock)
+{
+    std::atomic<int> numComparedWithTheLockFree { 0 };
+
+    const auto checkLock = [&]
+    {
+        std::thread (
+            [&]
+            {
+                if (frame.getCallbackLock().tryEnter())
+                {
+                    ++numComparedWithTheLockFree;
+                    frame.getCallbackLock().exit();
+                }
+            })
+            .join();
+    };
+
+    press (bar, "right");
+    TestInstance other;
+    other.product.level.setValue (8.0);
+    other.product.savePreset ("second");
+
+    product.whileMaking = checkLock;
+    product.tone.setValue (1.0, &history, "tone");
+    deliverMessages();
+    EXPECT_NEAR (findButton (bar, "second").getAlpha(), 0.5f, 0.01f);
+
+    press (*editor, "undo");
+    EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
+
+    // A restored state names its file, which is read as it is now.
+    const auto state = saveState (frame);
+    product.whileMaking = checkLock;
+    restoreState (frame, state);
+    deliverMessages();
+    EXPECT_NEAR (findButton (bar, "second").getAlpha(), 0.5f, 0.01f);
+    EXPECT_EQ (numComparedWithTheLockFree, 2);
+}
+
 TEST_F (PresetBar, TheArrowsTakeUpWhatAnotherInstanceHasSavedAtTheNextEditOrOnceTheMenuHasOpened)
 {
     press (bar, "right");
