@@ -88,6 +88,22 @@ vrnx_mend("    if (globalFactory == nullptr)\n    {\n        globalFactory = new
           "    const std::lock_guard<std::mutex> guard (globalFactoryLock);\n\n\
     if (globalFactory == nullptr)\n    {\n        globalFactory = new JucePluginFactory();")
 
+# A view that the host kept after closing its instance, as hosts may, reached the deleted processor when it was resized,
+# removed or released. The view keeps its processor until it goes itself.
+vrnx_mend("              owner (&ec),\n              pluginInstance (*p.get())"
+          "              owner (&ec),\n              processorKeptAlive (&p),\n              pluginInstance (*p.get())")
+vrnx_mend("        VSTComSmartPtr<JuceVST3EditController> owner;\n        AudioProcessor& pluginInstance;"
+          "        VSTComSmartPtr<JuceVST3EditController> owner;\n\
+        VSTComSmartPtr<JuceAudioProcessor> processorKeptAlive;\n        AudioProcessor& pluginInstance;")
+
+# Once the last view was removed, the host's thread stayed JUCE's message thread without a run loop to serve it, and an
+# instance made on another thread meanwhile waited for it until the view was released. JUCE's own thread takes over
+# again as soon as no host loop is attached, as it does when the last view is released.
+vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
+          "    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n\
+        const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
+hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
+
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)
