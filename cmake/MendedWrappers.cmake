@@ -48,10 +48,16 @@ vrnx_mend("            MessageManagerLock mmLock;"
 
 # Host threads that made instances at once on Linux shared one host-driven event loop, which made the first of them the
 # message thread; the others waited for good for it to answer. One instance is made at a time, each on a thread that is
-# the message thread while it makes it.
+# the message thread while it makes it. Closing one is kept apart too: the last to close shuts JUCE down, which the next
+# to be made starts again.
+vrnx_mend("class JuceVSTWrapper;\n"
+          "class JuceVSTWrapper;\nstatic CriticalSection& instancesComeAndGo() { static CriticalSection lock; return lock; }\n")
 vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
           "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
-        static CriticalSection makingOne; const ScopedLock oneAtATime (makingOne);\n")
+        const ScopedLock oneAtATime (instancesComeAndGo());\n")
+vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete wrapper;"
+          "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
+            wrapper->dispatcher (opCode, args);\n            delete wrapper;")
 
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
