@@ -8,6 +8,8 @@ namespace vrnx::test
 namespace
 {
 
+// On Windows the message thread is the host's first, which runs the loop that a test of threads alone has not got.
+#ifdef __linux__
 /** The little of VST 2's interface that a host needs to make, use and close an instance by hand. */
 namespace vst2
 {
@@ -44,6 +46,7 @@ intptr_t call (Effect& effect, Opcode opcode, intptr_t value = 0, void* ptr = nu
     return effect.dispatcher (&effect, opcode, 0, value, ptr, opt);
 }
 } // namespace vst2
+#endif
 
 /** Calls the library's entry points as a host does, past JUCE's hosting classes. */
 class EntryPointThreads : public HostedTest
@@ -78,6 +81,7 @@ protected:
     }
 };
 
+#ifdef __linux__
 TEST_F (EntryPointThreads, Vst2InstancesAreMadeUsedAndClosedOnManyThreadsAtOnce)
 {
     juce::DynamicLibrary library (getBinary (Interface::vst2).getFullPathName());
@@ -110,6 +114,7 @@ TEST_F (EntryPointThreads, Vst2InstancesAreMadeUsedAndClosedOnManyThreadsAtOnce)
 
     EXPECT_EQ (numMade, 32);
 }
+#endif
 
 TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAskForIt)
 {
