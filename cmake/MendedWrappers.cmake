@@ -84,6 +84,19 @@ vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
 vrnx_mend("            MessageManagerLock mmLock;"
           "            MessageManagerLock mmLock; shutdownThread.isLastInstance = messageThread.getReferenceCount() == 1;")
 
+# Host threads that made instances at once on Linux shared one host-driven event loop, which made the first of them the
+# message thread; the others waited for good for it to answer. One instance is made at a time, each on a thread that is
+# the message thread while it makes it. Closing one is kept apart too: the last to close shuts JUCE down, which the next
+# to be made starts again.
+vrnx_mend("class JuceVSTWrapper;\n"
+          "class JuceVSTWrapper;\nstatic CriticalSection& instancesComeAndGo() { static CriticalSection lock; return lock; }\n")
+vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
+          "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
+        const ScopedLock oneAtATime (instancesComeAndGo());\n")
+vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete wrapper;"
+          "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
+            wrapper->dispatcher (opCode, args);\n            delete wrapper;")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
@@ -179,6 +192,34 @@ vrnx_mend("if (magic == kJucePrivateDataIdentifier)"
 vrnx_mend("state->read (block.getData(), static_cast<int32> (block.getSize()), &bytesRead)"
           "state->read (static_cast<char*> (block.getData()) + len, static_cast<int32> (block.getSize()) - len, &bytesRead)")
 target_sources(Quenza PRIVATE ${CMAKE_CURRENT_LIST_DIR}/JucePrivateData.cpp)
+
+# The factory's last release deleted it while another thread's GetPluginFactory took it up again, or made a second one.
+# Taking it up and letting it go for the last time now exclude each other.
+vrnx_mend("static JucePluginFactory* globalFactory = nullptr;"
+          "static JucePluginFactory* globalFactory = nullptr; static std::mutex globalFactoryLock;")
+vrnx_mend("        return true;\n    }\n\n    //==============================================================================\n    JUCE_DECLARE_VST3_COM_REF_METHODS"
+          "        return true;\n    }\n\n    Steinberg::uint32 PLUGIN_API addRef() override { return (Steinberg::uint32) ++refCount; }\n\
+    Steinberg::uint32 PLUGIN_API release() override { const std::lock_guard<std::mutex> guard (globalFactoryLock); \
+const int r = --refCount; if (r == 0) delete this; return (Steinberg::uint32) r; }")
+vrnx_mend("    if (globalFactory == nullptr)\n    {\n        globalFactory = new JucePluginFactory();"
+          "    const std::lock_guard<std::mutex> guard (globalFactoryLock);\n\n\
+    if (globalFactory == nullptr)\n    {\n        globalFactory = new JucePluginFactory();")
+
+# A view that the host kept after closing its instance, as hosts may, reached the deleted processor when it was resized,
+# removed or released. The view keeps its processor until it goes itself.
+vrnx_mend("              owner (&ec),\n              pluginInstance (*p.get())"
+          "              owner (&ec),\n              processorKeptAlive (&p),\n              pluginInstance (*p.get())")
+vrnx_mend("        VSTComSmartPtr<JuceVST3EditController> owner;\n        AudioProcessor& pluginInstance;"
+          "        VSTComSmartPtr<JuceVST3EditController> owner;\n\
+        VSTComSmartPtr<JuceAudioProcessor> processorKeptAlive;\n        AudioProcessor& pluginInstance;")
+
+# Once the last view was removed, the host's thread stayed JUCE's message thread without a run loop to serve it, and an
+# instance made on another thread meanwhile waited for it until the view was released. JUCE's own thread takes over
+# again as soon as no host loop is attached, as it does when the last view is released.
+vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
+          "    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n\
+        const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
+hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
 
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)

@@ -31,6 +31,7 @@ VRNXFrame::VRNXFrame()
 VRNXFrame::~VRNXFrame()
 {
     borrowMessageThreadUntilDestroyed();
+    pendingRestore.cancelPendingUpdate();
     OpenQuestion::instanceIsBeingDeleted();
     masterReference.clear();
 
@@ -118,6 +119,9 @@ std::unique_ptr<juce::XmlElement> VRNXFrame::createStateXml()
 
     const StateGate::Access access (stateGate);
 
+    if (pendingRoot != nullptr)
+        return std::make_unique<juce::XmlElement> (*pendingRoot);
+
     // Audio goes on during a save, so its lock is taken only as a last resort.
     std::optional<juce::ScopedLock> againstEdits;
 
@@ -138,6 +142,29 @@ void VRNXFrame::restoreFromXml (const juce::XmlElement& root)
 
     const StateGate::Access access (stateGate);
 
+    // The editor's thread is in the middle of something, which may well use the preset list, the history or the
+    // sound that a restore replaces. It is restored there, when that is done.
+    if (access.isEditorRunning())
+    {
+        pendingRoot = std::make_unique<juce::XmlElement> (root);
+        pendingRestore.triggerAsyncUpdate();
+        return;
+    }
+
+    pendingRoot.reset();
+    restoreNow (root);
+}
+
+void VRNXFrame::applyPendingRestore()
+{
+    const StateGate::Access access (stateGate);
+
+    if (const auto root = std::move (pendingRoot))
+        restoreNow (*root);
+}
+
+void VRNXFrame::restoreNow (const juce::XmlElement& root)
+{
     readOwnAttributes (root);
     suspendProcessing (true);
 

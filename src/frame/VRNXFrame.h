@@ -89,7 +89,11 @@ public:
 
     std::unique_ptr<juce::XmlElement> createStateXml() override;
 
-    /** The state of another product is refused, and changes nothing. */
+    /** The state of another product is refused, and changes nothing.
+
+        While an editor keeps the message thread busy past the usual patience, the restore waits there for it, since
+        everything that it replaces may be in use there. Meanwhile saving gives the state that is waiting.
+    */
     void restoreFromXml (const juce::XmlElement&) override;
 
     const juce::String getName() const override;
@@ -111,6 +115,20 @@ public:
     using AudioProcessorLight::removeListener;
 
 private:
+    /** Applies on the message thread a restore that a host's thread had to leave there. */
+    class PendingRestore : public juce::AsyncUpdater
+    {
+    public:
+        explicit PendingRestore (VRNXFrame& frameToRestore) : frame (frameToRestore) {}
+
+    private:
+        void handleAsyncUpdate() override { frame.applyPendingRestore(); }
+
+        VRNXFrame& frame;
+    };
+
+    void restoreNow (const juce::XmlElement& root);
+    void applyPendingRestore();
     void writeOwnAttributes (juce::XmlElement& root) const;
     void readOwnAttributes (const juce::XmlElement& root);
     std::unique_ptr<juce::XmlElement> createKeyMappingsXml() const;
@@ -123,6 +141,10 @@ private:
     juce::CriticalSection audioLock;
     VRNXHistory history { &audioLock };
     std::unique_ptr<Product> product;
+
+    /** Guarded by the state gate. The last one given wins. */
+    std::unique_ptr<juce::XmlElement> pendingRoot;
+    PendingRestore pendingRestore { *this };
 
     std::atomic<int> editorWidth { 900 }, editorHeight { 500 };
     std::atomic<bool> bypassed { false };

@@ -126,10 +126,22 @@ bool PresetListBase::isCurrentPresetUnchanged()
 
 PresetListBase::Comparison PresetListBase::compareWithCurrentFile()
 {
-    const auto file = getCurrentFile();
-    const auto state = file.existsAsFile() ? captureState() : nullptr;
+    const auto* content = findContentOf (getCurrentFile());
+    const auto state = content != nullptr ? captureState() : nullptr;
 
-    return state != nullptr && state->differsFrom (*createPreset (file)) ? Comparison::changed : Comparison::unchanged;
+    return state != nullptr && state->differsFrom (*content) ? Comparison::changed : Comparison::unchanged;
+}
+
+const Preset* PresetListBase::findContentOf (const juce::File& file)
+{
+    // A preset can be many megabytes: each edit would read and parse it again.
+    if (currentPreset != nullptr && currentPreset->getFile() == file)
+        return currentPreset.get();
+
+    if (currentFileContent == nullptr || currentFileContent->getFile() != file)
+        currentFileContent = file.existsAsFile() ? createPreset (file) : nullptr;
+
+    return currentFileContent.get();
 }
 
 void PresetListBase::stateChanged()
@@ -142,6 +154,7 @@ void PresetListBase::makeCurrent (std::unique_ptr<Preset> preset)
 {
     currentFile = preset->getFile();
     currentPreset = std::move (preset);
+    currentFileContent.reset();
 }
 
 void PresetListBase::offerToListeners (const juce::XmlElement& preset, juce::UndoManager* undo)
@@ -507,9 +520,10 @@ void PresetListBase::readXml (const juce::XmlElement& element, int, juce::UndoMa
             offerToListeners (*currentPreset, undo);
         }
 
-        // A path from another system, for one, is not absolute here.
+        // A path from another system, for one, is not absolute here. The file is read again when it is compared.
         const auto path = own->getStringAttribute (lastFileAttribute);
         currentFile = juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+        currentFileContent.reset();
     }
     else
     {

@@ -61,7 +61,12 @@ public:
     /** While no other has been set, the factory's init preset if there is one. */
     juce::File getCurrentFile() const;
 
-    /** Whether the current state still is what the current file holds. True if there is nothing to compare. */
+    /** Whether the current state still is what the current file held when it was read. True if there is nothing to
+        compare.
+
+        The file is read at most once for each current file, and only where the current preset did not come from it.
+        So it reads nothing while the current preset is the file's, and its caller need hold no lock for the read.
+    */
     bool isCurrentPresetUnchanged();
 
     /** Makes the preset current and hands it to the listeners.
@@ -189,6 +194,7 @@ private:
     void offerToListeners (const juce::XmlElement& preset, juce::UndoManager*);
     std::unique_ptr<Preset> captureState();
     Comparison compareWithCurrentFile();
+    const Preset* findContentOf (const juce::File&);
     juce::File getInitFile() const;
     std::pair<PresetFolder, PresetFolder> readFolders() const;
     juce::PopupMenu createFolderMenu (const std::vector<PresetFolder::Entry>&, juce::StringArray& files);
@@ -198,6 +204,9 @@ private:
     juce::File currentFile;
     std::unique_ptr<Preset> currentPreset;
     juce::OwnedArray<Preset> snapshots;
+
+    /** The current file's content as it was read, where the current preset did not come from that file. */
+    std::unique_ptr<Preset> currentFileContent;
     bool undoableLoading = true;
 
     /** Atomic, since the history's messages arrive while a host's thread may be restoring the list. */

@@ -277,8 +277,13 @@ TEST (FrameThreads, AHostWhoseMessageThreadWaitsForTheRestoreDoesNotDeadlock)
 
     std::thread ([&] { restoreState (fresh.frame, state); }).join();
 
-    EXPECT_EQ (fresh.product.note, "arrived");
+    // The editor's thread may have been in the middle of anything, so the restore waits for it. A save meanwhile
+    // gives what is to come.
+    EXPECT_EQ (fresh.product.note, "");
+    EXPECT_EQ (saveState (fresh.frame), state);
+
     deliverMessages();
+    EXPECT_EQ (fresh.product.note, "arrived");
 }
 
 } // namespace

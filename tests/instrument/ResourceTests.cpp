@@ -12,6 +12,7 @@
 #include <juce_cryptography/juce_cryptography.h>
 
 #include <future>
+#include <thread>
 
 namespace vrnx::test
 {
@@ -350,6 +351,20 @@ TEST (ResourceThreads, InstancesThatRestoreAtOnceShareOnePart)
         ASSERT_TRUE (clients[0]->hasData());
         EXPECT_EQ (clients[0]->getAudioDataPart()->getNumClients(), 4);
     }
+}
+
+TEST (ResourceThreads, APartThatALastClientLeavesOnAnotherThreadGoesOnTheMessageThread)
+{
+    const auto client = load (writeRamp ("a.wav")), other = load (writeRamp ("b.wav"));
+    const juce::WeakReference<AudioDataOverviewImage> overview (client->getAudioDataPart()->getOverview());
+
+    // Another instance's view may still be painting it, until its change message comes.
+    std::thread ([&] { client->setFile (other->getFile(), true, true); }).join();
+    EXPECT_NE (overview.get(), nullptr);
+
+    deliverMessages();
+    EXPECT_EQ (overview.get(), nullptr);
+    EXPECT_EQ (ResourceManager::getInstance()->getResources().size(), 1u);
 }
 
 TEST (ResourceThreads, InstancesComeAndGoWhileTheUserFindsTheirFiles)

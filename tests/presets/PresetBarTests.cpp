@@ -9,6 +9,8 @@
 #include "support/ScriptedUser.h"
 #include "support/TestProduct.h"
 
+#include <thread>
+
 namespace vrnx::test
 {
 namespace
@@ -27,6 +29,18 @@ struct PresetBar : testing::Test,
     }
 
     void clickSnapshot (int modifiers) { bar.mouseUp (mouseEvent (findButton (bar, "snapshot"), {}, modifiers)); }
+
+    void recall (const juce::String& snapshotTime)
+    {
+        user.menuChoice = snapshotTime;
+        clickSnapshot (rightButton);
+    }
+
+    void editAndShow()
+    {
+        product.tone.setValue (product.tone.getValue() + 0.1, &history, "tone");
+        deliverMessages();
+    }
 
     ScriptedUser user;
     juce::File second;
@@ -84,6 +98,46 @@ TEST_F (PresetBar, ItShowsWhereTheListEndsAndWhetherThePresetWasEdited)
     EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
 }
 
+TEST_F (PresetBar, ItComparesWithThePresetAsItWasLoadedAndReadsNoFileUnderTheAudioLock)
+{
+    std::atomic<int> numComparedWithTheLockFree { 0 };
+
+    const auto checkLock = [&]
+    {
+        std::thread (
+            [&]
+            {
+                if (frame.getCallbackLock().tryEnter())
+                {
+                    ++numComparedWithTheLockFree;
+                    frame.getCallbackLock().exit();
+                }
+            })
+            .join();
+    };
+
+    press (bar, "right");
+    TestInstance other;
+    other.product.level.setValue (8.0);
+    other.product.savePreset ("second");
+
+    product.whileMaking = checkLock;
+    product.tone.setValue (1.0, &history, "tone");
+    deliverMessages();
+    EXPECT_NEAR (findButton (bar, "second").getAlpha(), 0.5f, 0.01f);
+
+    press (*editor, "undo");
+    EXPECT_EQ (findButton (bar, "second").getAlpha(), 1.0f);
+
+    // A restored state names its file, which is read as it is now.
+    const auto state = saveState (frame);
+    product.whileMaking = checkLock;
+    restoreState (frame, state);
+    deliverMessages();
+    EXPECT_NEAR (findButton (bar, "second").getAlpha(), 0.5f, 0.01f);
+    EXPECT_EQ (numComparedWithTheLockFree, 2);
+}
+
 TEST_F (PresetBar, TheArrowsTakeUpWhatAnotherInstanceHasSavedAtTheNextEditOrOnceTheMenuHasOpened)
 {
     press (bar, "right");
@@ -139,6 +193,81 @@ TEST_F (PresetBar, SnapshotsAreTakenRecalledAndDeleted)
     clickSnapshot (rightButton | juce::ModifierKeys::altModifier);
     ASSERT_EQ (presets.getSnapshots().size(), 1);
     EXPECT_EQ (presets.getSnapshots()[0]->getStringAttribute (Preset::timeAttribute), "newer");
+}
+
+TEST_F (PresetBar, AHostsRestoreWaitsForWhateverTheBarIsInTheMiddleOf)
+{
+    product.note = "restored";
+    const auto restored = saveState (frame);
+
+    // The restore's thread gives up on the message thread, which is busy until the restore's call has returned.
+    const auto restoreMeanwhile = [&] { std::thread ([&] { restoreState (frame, restored); }).join(); };
+
+    const auto choose = [this] (const juce::String& choice, const juce::String& button)
+    {
+        return [this, choice, button]
+        {
+            user.menuChoice = choice;
+            press (bar, button);
+        };
+    };
+
+    const auto drop = [this]
+    {
+        SimpleTaggedItem item (second, "TESTER", "second");
+        auto& dragged = *TromvekTreeItemDragAndDropComponent::getClearedInstance();
+        dragged.addItem (&item);
+        bar.objectDropped (0, 0, dragged);
+    };
+
+    clickSnapshot (leftButton);
+    const auto snapshotTime = presets.getSnapshots()[0]->getStringAttribute (Preset::timeAttribute);
+    user.fileChoice = second;
+
+    // Each but the first starts from the second preset, which the restore then replaces with the first.
+    const struct
+    {
+        const char* action;
+        std::function<void()>& interruption;
+        std::function<void()> act;
+    } cases[] {
+        { "right", product.whileLoading, [this] { press (bar, "right"); } },
+        { "left", product.whileLoading, [this] { press (bar, "left"); } },
+        { "refreshing", product.whileMaking, [this] { editAndShow(); } },
+        { "filling the menu", product.whileMaking,
+          [&]
+          {
+              // A recalled snapshot leaves the comparison to be made again, and the click comes before the bar's
+              // own refresh.
+              recall (snapshotTime);
+              user.menuChoice.clear();
+              findButton (bar, "second").triggerClick();
+              deliverMessages();
+          } },
+        { "choosing from the menu", product.whileLoading, choose ("user/first", "second") },
+        { "load", product.whileLoading, [this] { press (bar, "load"); } },
+        { "drop", product.whileLoading, drop },
+        { "save", product.whileMaking, [this] { press (bar, "save"); } },
+        { "taking a snapshot", product.whileMaking, [this] { clickSnapshot (leftButton); } },
+        { "recalling a snapshot", product.whileLoading, [&] { recall (snapshotTime); } },
+    };
+
+    for (const auto& [action, interruption, act] : cases)
+    {
+        if (&act != &cases[0].act)
+            press (bar, "right");
+
+        deliverMessages();
+        product.note.clear();
+        interruption = restoreMeanwhile;
+        act();
+        EXPECT_TRUE (interruption == nullptr) << action;
+
+        deliverMessages();
+        EXPECT_EQ (product.note, "restored") << action;
+        EXPECT_EQ (presets.getCurrentPresetName(), "first") << action;
+        EXPECT_FALSE (history.canUndo()) << action;
+    }
 }
 
 } // namespace

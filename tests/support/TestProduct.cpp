@@ -38,9 +38,16 @@ void TestProduct::readXml (const juce::XmlElement& element, int, juce::UndoManag
     note = stored != nullptr ? stored->getStringAttribute ("text") : juce::String();
 }
 
+void TestProduct::interrupt (std::function<void()>& interruption)
+{
+    if (const auto once = std::exchange (interruption, nullptr))
+        once();
+}
+
 std::unique_ptr<Preset> TestProduct::createPreset (PresetListBase* requester)
 {
     auto preset = SimpleProduct::createPreset (requester);
+    interrupt (whileMaking);
     writeXml (*preset, XmlFlags::preset);
     return preset;
 }
@@ -48,6 +55,7 @@ std::unique_ptr<Preset> TestProduct::createPreset (PresetListBase* requester)
 void TestProduct::presetLoaded (PresetListBase* sender, const juce::XmlElement& preset, juce::UndoManager* undo)
 {
     SimpleProduct::presetLoaded (sender, preset, undo);
+    interrupt (whileLoading);
     readXml (preset, XmlFlags::preset, undo);
 }
 

@@ -34,8 +34,14 @@ public:
     juce::String note;
     double preparedRate = 0.0;
 
+    /** Each runs once, in the middle of the next making or loading of a preset: the place for a host's thread to act. */
+    std::function<void()> whileMaking, whileLoading;
+
 protected:
     explicit TestProduct (VRNXFrame& owner);
+
+private:
+    static void interrupt (std::function<void()>&);
 };
 
 /** A frame with a TestProduct in it. */

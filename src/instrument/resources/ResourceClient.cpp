@@ -26,7 +26,7 @@ void ResourceClient::requestResource (bool wait)
 
 void ResourceClient::setResource (Resource* newResource)
 {
-    ResourceManager::Resources unused; // Declared before the lock, so that it is deleted after it.
+    ResourceManager::Leftovers unused; // Declared before the lock, so that it goes after it.
     const juce::ScopedLock guard (changeLock);
     auto* previous = resource.exchange (newResource);
 

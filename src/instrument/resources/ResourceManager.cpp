@@ -138,7 +138,16 @@ ResourceManager::Resources ResourceManager::getResources() const
     return resources;
 }
 
-ResourceManager::Resources ResourceManager::release (Resource& resource, ResourceClient& client)
+ResourceManager::Leftovers::~Leftovers()
+{
+    if (resources.empty() || juce::MessageManager::getInstanceWithoutCreating() == nullptr
+        || juce::MessageManager::existsAndIsLockedByCurrentThread())
+        return;
+
+    juce::MessageManager::callAsync ([spent = std::move (resources)] {});
+}
+
+ResourceManager::Leftovers ResourceManager::release (Resource& resource, ResourceClient& client)
 {
     const juce::ScopedLock guard (lock);
     resource.clients.removeFirstMatchingValue (&client);
@@ -153,7 +162,7 @@ ResourceManager::Resources ResourceManager::release (Resource& resource, Resourc
 void ResourceManager::purge()
 {
     // Deleting a resource may wait for its thread, so these go after the lock does.
-    Resources unused;
+    Leftovers unused;
 
     const juce::ScopedLock guard (lock);
     unused =

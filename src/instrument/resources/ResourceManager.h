@@ -22,6 +22,23 @@ class ResourceManager : public std::enable_shared_from_this<ResourceManager>,
 public:
     using Resources = std::vector<std::shared_ptr<Resource>>;
 
+    /** Resources that no client uses any more, deleted when this goes, where no view may be reading them: at once on the
+        message thread or a thread that holds it, and otherwise later on the message thread. A view of another
+        instance may still show a resource until its change message arrives.
+    */
+    class Leftovers
+    {
+    public:
+        Leftovers() = default;
+        Leftovers (Resources unused) : resources (std::move (unused)) {}
+        Leftovers (Leftovers&&) = default;
+        Leftovers& operator= (Leftovers&&) = default;
+        ~Leftovers();
+
+    private:
+        Resources resources;
+    };
+
     enum Column
     {
         nameColumn = 1,
@@ -62,9 +79,9 @@ private:
     static std::shared_ptr<Resource> createAndLoad (ResourceClient&, bool wait);
 
     /** Takes a client off its resource. One left without clients is taken off the list, and given to the caller to
-        delete after its own locks: that waits for the resource's thread.
+        let go of after its own locks: deleting it waits for the resource's thread.
     */
-    Resources release (Resource&, ResourceClient&);
+    Leftovers release (Resource&, ResourceClient&);
 
     std::shared_ptr<Resource> getResourceInRow (int row) const;
     void showMenu();

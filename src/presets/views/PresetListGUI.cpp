@@ -69,15 +69,15 @@ void PresetListGUI::refresh()
     juce::File currentFile;
 
     {
-        // A host's restore may be replacing the list's preset meanwhile, on another thread.
+        // A host's save may be reading the list meanwhile, on another thread.
         const juce::ScopedLock guard (LockSource::findLockFor (this));
         currentFile = list->getCurrentFile();
         nameButton.setButtonText (list->getCurrentPresetName());
-        nameButton.setAlpha (list->isCurrentPresetUnchanged() ? 1.0f : changedAlpha);
     }
 
-    // Other instances may have saved or deleted presets beside it. Reading the folders takes milliseconds, which the
-    // audio must not wait for, so it happens outside the lock.
+    // The comparison may read the current file once, and other instances may have saved or deleted presets beside it.
+    // Reading files takes milliseconds or more, which the audio must not wait for, so it happens outside the lock.
+    nameButton.setAlpha (list->isCurrentPresetUnchanged() ? 1.0f : changedAlpha);
     refreshArrows (currentFile);
 }
 

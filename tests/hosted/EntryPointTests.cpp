@@ -1,0 +1,146 @@
+#include "hosted/HostedTest.h"
+
+#include <pluginterfaces/base/ipluginbase.h>
+#include <thread>
+
+namespace vrnx::test
+{
+namespace
+{
+
+// On Windows the message thread is the host's first, which runs the loop that a test of threads alone has not got.
+#ifdef __linux__
+/** The little of VST 2's interface that a host needs to make, use and close an instance by hand. */
+namespace vst2
+{
+struct Effect;
+using HostCallback = intptr_t (*) (Effect*, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
+using Dispatcher = intptr_t (*) (Effect*, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
+
+struct Effect
+{
+    int32_t magic;
+    Dispatcher dispatcher;
+};
+
+enum Opcode : int32_t
+{
+    open = 0,
+    close = 1,
+    setSampleRate = 10,
+    setBlockSize = 11,
+    mainsChanged = 12,
+    getChunk = 23
+};
+
+constexpr int32_t hostAsksForVersion = 1;
+constexpr intptr_t version = 2400;
+
+intptr_t answerAsHost (Effect*, int32_t opcode, int32_t, intptr_t, void*, float)
+{
+    return opcode == hostAsksForVersion ? version : 0;
+}
+
+intptr_t call (Effect& effect, Opcode opcode, intptr_t value = 0, void* ptr = nullptr, float opt = 0.0f)
+{
+    return effect.dispatcher (&effect, opcode, 0, value, ptr, opt);
+}
+} // namespace vst2
+#endif
+
+/** Calls the library's entry points as a host does, past JUCE's hosting classes. */
+class EntryPointThreads : public HostedTest
+{
+protected:
+    template <typename Function>
+    static Function* find (juce::DynamicLibrary& library, const char* name)
+    {
+        auto* function = reinterpret_cast<Function*> (library.getFunction (name));
+        EXPECT_NE (function, nullptr) << name;
+        return function;
+    }
+
+    /** Runs the job on that many threads at once, and waits for each. */
+    static void runAtOnce (int numThreads, const std::function<void()>& job)
+    {
+        std::atomic<int> numWaiting { numThreads };
+        std::vector<std::thread> threads;
+
+        for (int i = 0; i < numThreads; ++i)
+            threads.emplace_back (
+                [&]
+                {
+                    for (--numWaiting; numWaiting > 0;)
+                        std::this_thread::yield();
+
+                    job();
+                });
+
+        for (auto& thread : threads)
+            thread.join();
+    }
+};
+
+#ifdef __linux__
+TEST_F (EntryPointThreads, Vst2InstancesAreMadeUsedAndClosedOnManyThreadsAtOnce)
+{
+    juce::DynamicLibrary library (getBinary (Interface::vst2).getFullPathName());
+    auto* entryPoint = find<vst2::Effect*(vst2::HostCallback)> (library, "VSTPluginMain");
+    ASSERT_NE (entryPoint, nullptr);
+    std::atomic<int> numMade { 0 };
+
+    // A thread that waited for good would keep the test from ending.
+    runAtOnce (16,
+               [&]
+               {
+                   for (int round = 0; round < 2; ++round)
+                   {
+                       auto* effect = entryPoint (vst2::answerAsHost);
+
+                       if (effect == nullptr)
+                           continue;
+
+                       void* chunk = nullptr;
+                       vst2::call (*effect, vst2::open);
+                       vst2::call (*effect, vst2::setSampleRate, 0, nullptr, (float) sampleRate);
+                       vst2::call (*effect, vst2::setBlockSize, blockSize);
+                       vst2::call (*effect, vst2::mainsChanged, 1);
+                       EXPECT_GT (vst2::call (*effect, vst2::getChunk, 0, &chunk), 0);
+                       vst2::call (*effect, vst2::mainsChanged, 0);
+                       vst2::call (*effect, vst2::close);
+                       ++numMade;
+                   }
+               });
+
+    EXPECT_EQ (numMade, 32);
+}
+#endif
+
+TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAskForIt)
+{
+    juce::DynamicLibrary library (getBinary (Interface::vst3).getFullPathName());
+    auto* getFactory = find<Steinberg::IPluginFactory*()> (library, "GetPluginFactory");
+    ASSERT_NE (getFactory, nullptr);
+    std::atomic<int> numWrong { 0 };
+
+    // Scanners run side by side, and each lets go of the factory when it is done.
+    runAtOnce (8,
+               [&]
+               {
+                   for (int i = 0; i < 5000; ++i)
+                   {
+                       auto* factory = getFactory();
+
+                       if (factory == nullptr || factory->countClasses() != 2)
+                           ++numWrong;
+
+                       if (factory != nullptr)
+                           factory->release();
+                   }
+               });
+
+    EXPECT_EQ (numWrong, 0);
+}
+
+} // namespace
+} // namespace vrnx::test
