@@ -5,6 +5,7 @@
 #include "support/NoOpenGL.h"
 
 #include <future>
+#include <iostream>
 
 namespace vrnx::test
 {
@@ -236,6 +237,40 @@ TEST_P (WithARealMouse, TwoEditorsWorkSideBySideAndKeepTheirSizes)
     ASSERT_TRUE (atSecond.achieves (atSecond.click (powerButton), [&] { return atSecond.isBypassed(); }));
     EXPECT_EQ (atSecond.getSize(), "800x600");
     EXPECT_EQ (Musician (*first).getSize(), "500x400");
+}
+
+// A close-and-reopen cycle. A check before a release runs it for longer, with VRNX_REOPEN_ROUNDS, on a busy machine.
+TEST_P (WithARealMouse, TheEditorReopensAtTheSizeThatWasStoredAndKeepsIt)
+{
+    const auto plugin = load();
+    auto state = host::StateDocument (plugin->getState());
+    state.getRoot().setAttribute ("guiw", 640);
+    state.getRoot().setAttribute ("guih", 480);
+    plugin->setState (state.toBlock());
+
+    const auto getStoredSize = [&]
+    {
+        const host::StateDocument stored (plugin->getState());
+        return stored.getRoot().getStringAttribute ("guiw") + "x" + stored.getRoot().getStringAttribute ("guih");
+    };
+
+    const auto rounds =
+        juce::jmax (2, juce::SystemStats::getEnvironmentVariable ("VRNX_REOPEN_ROUNDS", {}).getIntValue());
+    int atStoredSize = 0;
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE (round);
+        {
+            const Musician user (*plugin);
+            EXPECT_EQ (user.getSize(), "640x480");
+            atStoredSize += user.getSize() == "640x480" ? 1 : 0;
+        }
+
+        ASSERT_EQ (getStoredSize(), "640x480");
+    }
+
+    std::cout << atStoredSize << " of " << rounds << " reopened at the stored size" << std::endl;
 }
 
 TEST_P (WithARealMouse, AnEditorClosedWithItsValueBoxOpenOpensAgain)
