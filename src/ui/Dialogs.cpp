@@ -12,6 +12,43 @@ constexpr int menuDistanceFromPointer = 4;
 
 Dialogs::Answerer* answerer = nullptr;
 
+juce::TextEditor* findNameBox (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* box = dynamic_cast<juce::TextEditor*> (child); box != nullptr && box->isShowing())
+            return box;
+
+        if (auto* deeper = findNameBox (*child))
+            return deeper;
+    }
+
+    return nullptr;
+}
+
+/** JUCE's own chooser, which shows where the system has none, gives the keyboard to its window each time the window
+    gets the focus, and the user would have to click the name box before typing. The box is its only text field.
+*/
+class NameBoxFocus : private juce::FocusChangeListener
+{
+public:
+    NameBoxFocus()
+    {
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+        globalFocusChanged (juce::Component::getCurrentlyFocusedComponent());
+    }
+
+    ~NameBoxFocus() override { juce::Desktop::getInstance().removeFocusChangeListener (this); }
+
+private:
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (focused))
+            if (auto* box = findNameBox (*dialog))
+                box->grabKeyboardFocus();
+    }
+};
+
 juce::File chooseFile (const Dialogs::FileQuestion& question)
 {
     if (answerer != nullptr)
@@ -28,6 +65,7 @@ juce::File chooseFile (const Dialogs::FileQuestion& question)
     juce::FileChooser chooser (question.title, question.start, question.pattern, true);
 
     chooser.launchAsync (mode | Browser::canSelectFiles, [&] (const auto& closed) { chosen = closed.getResult(); });
+    const NameBoxFocus focus;
     open.waitUntil ([&] { return chosen.has_value(); });
     return chosen.value_or (juce::File());
 }

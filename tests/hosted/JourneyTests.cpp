@@ -3,6 +3,7 @@
 #include "hosted/HostedTest.h"
 #include "support/Messages.h"
 #include "support/NoOpenGL.h"
+#include "support/Scratch.h"
 
 #include <future>
 #include <iostream>
@@ -19,7 +20,7 @@ constexpr int left = 1, right = 3, wheelUp = 4;
 const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
     timeSlider { 400, 573 }, contentCorner { 797, 579 };
 
-const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 };
+const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 }, savePresetButton { 250, 9 };
 const juce::Point<int> markerHandle { 208, 562 };
 const juce::Point<int> timeBar { 60, 573 };
 constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E", backgroundColour = "#292828";
@@ -271,6 +272,17 @@ TEST_P (WithARealMouse, TheEditorReopensAtTheSizeThatWasStoredAndKeepsIt)
     }
 
     std::cout << atStoredSize << " of " << rounds << " reopened at the stored size" << std::endl;
+}
+
+TEST_P (WithARealMouse, ANameTypedAsSoonAsTheSaveDialogOpensNamesThePreset)
+{
+    const auto plugin = load();
+    Musician user (*plugin);
+    const auto preset = Scratch::file ("home/.config/VRNX/Quenza/presets/typed at once.xml");
+
+    const auto saveByTyping = user.click (savePresetButton) + until (findWindow ("save preset"))
+                              + "xdotool type 'typed at once'; xdotool key Return; ";
+    ASSERT_TRUE (user.achieves (saveByTyping, [&] { return preset.existsAsFile(); }));
 }
 
 TEST_P (WithARealMouse, AnEditorClosedWithItsValueBoxOpenOpensAgain)
