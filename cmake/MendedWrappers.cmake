@@ -86,7 +86,10 @@ if (component != nullptr && component->pluginEditor != nullptr) checkSizeConstra
 return bounded; }")
 vrnx_mend("tresult PLUGIN_API onSize (ViewRect* newSize) override"
           "${bound_size} tresult PLUGIN_API onSize (ViewRect* newSize) override")
-vrnx_mend("rect = convertFromHostBounds (*newSize);" "rect = convertFromHostBounds (boundSize (*newSize));")
+# Where the host has no run loop for it yet, the plug-in's own thread runs the messages, and the view is resized under
+# its lock, as attached() makes its window.
+vrnx_mend("rect = convertFromHostBounds (*newSize);"
+          "const MessageManagerLock resizing; rect = convertFromHostBounds (boundSize (*newSize));")
 vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
           "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
 if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")
