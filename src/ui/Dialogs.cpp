@@ -27,26 +27,54 @@ juce::TextEditor* findNameBox (juce::Component& parent)
 }
 
 /** JUCE's own chooser, which shows where the system has none, gives the keyboard to its window each time the window
-    gets the focus, and the user would have to click the name box before typing. The box is its only text field.
+    gets the focus, and the user would have to click the name box before typing. The box is its only text field. JUCE
+    tells of a change of focus later, so keys that reach the window meanwhile are handed on to the box too.
 */
-class NameBoxFocus : private juce::FocusChangeListener
+class NameBoxFocus : private juce::FocusChangeListener,
+                     private juce::KeyListener
 {
 public:
     NameBoxFocus()
     {
         juce::Desktop::getInstance().addFocusChangeListener (this);
-        globalFocusChanged (juce::Component::getCurrentlyFocusedComponent());
+        globalFocusChanged (juce::Component::getCurrentlyModalComponent());
     }
 
-    ~NameBoxFocus() override { juce::Desktop::getInstance().removeFocusChangeListener (this); }
+    ~NameBoxFocus() override
+    {
+        juce::Desktop::getInstance().removeFocusChangeListener (this);
+
+        if (dialog != nullptr)
+            dialog->removeKeyListener (this);
+    }
 
 private:
     void globalFocusChanged (juce::Component* focused) override
     {
-        if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (focused))
+        if (auto* chooser = dynamic_cast<juce::FileChooserDialogBox*> (focused);
+            chooser != nullptr && dialog == nullptr)
+        {
+            dialog = chooser;
+            chooser->addKeyListener (this);
+        }
+
+        if (focused != nullptr && focused == dialog.getComponent())
             if (auto* box = findNameBox (*dialog))
                 box->grabKeyboardFocus();
     }
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    {
+        auto* box = dialog != nullptr && origin == dialog.getComponent() ? findNameBox (*dialog) : nullptr;
+
+        if (box == nullptr)
+            return false;
+
+        box->grabKeyboardFocus();
+        return box->keyPressed (key);
+    }
+
+    juce::Component::SafePointer<juce::Component> dialog;
 };
 
 juce::File chooseFile (const Dialogs::FileQuestion& question)

@@ -280,7 +280,9 @@ TEST_P (WithARealMouse, ANameTypedAsSoonAsTheSaveDialogOpensNamesThePreset)
     Musician user (*plugin);
     const auto preset = Scratch::file ("home/.config/VRNX/Quenza/presets/typed at once.xml");
 
-    const auto saveByTyping = user.click (savePresetButton) + until (findWindow ("save preset"))
+    // Keys typed before the window manager has given the dialog the focus would go to the editor.
+    const auto saveByTyping = user.click (savePresetButton)
+                              + until ("xdotool getactivewindow getwindowname | grep -qx \"save preset\"")
                               + "xdotool type 'typed at once'; xdotool key Return; ";
     ASSERT_TRUE (user.achieves (saveByTyping, [&] { return preset.existsAsFile(); }));
 }
