@@ -97,6 +97,12 @@ vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete w
           "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
             wrapper->dispatcher (opCode, args);\n            delete wrapper;")
 
+# Editor arguments, VST 2: a scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its
+# smallest size. A factor that is not finite and positive is ignored.
+vrnx_mend("pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    {"
+          "pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    { \
+if (! (std::isfinite (scale) && scale > 0.0f)) return 0;")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
@@ -220,6 +226,25 @@ vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
           "    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n\
         const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
 hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
+
+# Editor arguments, VST 3. A huge size in onSize overflowed JUCE's image of the window: it is held to what
+# checkSizeConstraint gives, which for an editor that the host cannot resize is its own size. A scale factor that is not
+# finite and positive made the view 0 by 0 from then on, and that was stored: it is ignored.
+set(bound_size "ViewRect boundSize (const ViewRect& size) { \
+const auto extent = [] (Steinberg::int32 from, Steinberg::int32 to) \
+{ return (Steinberg::int32) jlimit<int64> (0, 1 << 16, (int64) to - (int64) from); }; \
+ViewRect bounded { 0, 0, extent (size.left, size.right), extent (size.top, size.bottom) }; \
+if (component != nullptr && component->pluginEditor != nullptr) checkSizeConstraint (&bounded); \
+return bounded; }")
+vrnx_mend("tresult PLUGIN_API onSize (ViewRect* newSize) override"
+          "${bound_size} tresult PLUGIN_API onSize (ViewRect* newSize) override")
+# Where the host has no run loop for it yet, the plug-in's own thread runs the messages, and the view is resized under
+# its lock, as attached() makes its window.
+vrnx_mend("rect = convertFromHostBounds (*newSize);"
+          "const MessageManagerLock resizing; rect = convertFromHostBounds (boundSize (*newSize));")
+vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
+          "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
+if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")
 
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)

@@ -117,12 +117,16 @@ void Scratcher::loadWindow (AudioDataPart* source, juce::int64 centre)
 
     const auto length = time.getValue() * sampleRate;
     ScratchWindow next (length);
+    auto holdsSound = false;
 
     if (source != nullptr && ! next.isEmpty())
         if (const auto reader = source->createReader())
+        {
             next.cutFrom (*reader, centre, sampleRate);
+            holdsSound = true;
+        }
 
-    play (std::move (next), length);
+    play (std::move (next), length, holdsSound);
 }
 
 void Scratcher::loadWindowFromBuffer (const juce::AudioSampleBuffer& source, double bufferRate, juce::int64 centre)
@@ -134,15 +138,16 @@ void Scratcher::loadWindowFromBuffer (const juce::AudioSampleBuffer& source, dou
     if (! next.isEmpty())
         next.cutFrom (source, centre, bufferRate);
 
-    play (std::move (next), windowLength);
+    play (std::move (next), windowLength, ! next.isEmpty());
 }
 
-void Scratcher::play (ScratchWindow next, double nextLength)
+void Scratcher::play (ScratchWindow next, double nextLength, bool holdsSound)
 {
     // The old window leaves in the argument, and so is freed after the lock has been let go.
     const juce::ScopedLock rendering (renderLock);
     std::swap (window, next);
     windowLength = nextLength;
+    silent = ! holdsSound;
 }
 
 void Scratcher::audioDataChanged (AudioDataPart* newData)

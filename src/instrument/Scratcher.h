@@ -46,6 +46,9 @@ public:
 
     void render (int start, int count, float* left, float* right);
 
+    /** Whether the window holds nothing of a file, so that render gives only silence. */
+    bool isSilent() const { return silent; }
+
     /** Cuts the window around a sample position. Without data, or if its file cannot be read, it falls silent. */
     void loadWindow (AudioDataPart*, juce::int64 centre);
     void loadWindowFromBuffer (const juce::AudioSampleBuffer&, double bufferRate, juce::int64 centre);
@@ -67,7 +70,7 @@ private:
     static constexpr double targetOffset = 1.0e-6;
 
     void reloadWindow();
-    void play (ScratchWindow next, double nextLength);
+    void play (ScratchWindow next, double nextLength, bool holdsSound);
     double advancePlayhead (double inputWeight);
 
     SimpleParameter time { "time", 0.01, 1.0, 0.14 };
@@ -83,6 +86,7 @@ private:
     juce::OwnedArray<DeZipper> stages;
 
     std::atomic<double> windowLength { 0.0 }, smoothing { 0.0 };
+    std::atomic<bool> silent { true };
     double target = targetOffset;
 
     AudioPart audioPart { true };

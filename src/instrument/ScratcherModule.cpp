@@ -123,6 +123,14 @@ void ScratcherModule::handleEvent (const juce::MidiMessageMetadata& event)
 
 void ScratcherModule::filter (float* left, float* right, int numSamples)
 {
+    // Once the sample has gone, the filters would ring out what they held of it. They wait at rest for the next.
+    if (scratcher.isSilent())
+    {
+        highPassState.restart();
+        lowPassState.restart();
+        return;
+    }
+
     frames.readChannels (left, right, numSamples);
     BiquadFilterState::processInSeries (highPassState, lowPassState, frames);
     frames.writeChannels (left, right);

@@ -12,6 +12,71 @@ constexpr int menuDistanceFromPointer = 4;
 
 Dialogs::Answerer* answerer = nullptr;
 
+juce::TextEditor* findNameBox (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* box = dynamic_cast<juce::TextEditor*> (child); box != nullptr && box->isShowing())
+            return box;
+
+        if (auto* deeper = findNameBox (*child))
+            return deeper;
+    }
+
+    return nullptr;
+}
+
+/** JUCE's own chooser, which shows where the system has none, gives the keyboard to its window each time the window
+    gets the focus, and the user would have to click the name box before typing. The box is its only text field. JUCE
+    tells of a change of focus later, so keys that reach the window meanwhile are handed on to the box too.
+*/
+class NameBoxFocus : private juce::FocusChangeListener,
+                     private juce::KeyListener
+{
+public:
+    NameBoxFocus()
+    {
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+        globalFocusChanged (juce::Component::getCurrentlyModalComponent());
+    }
+
+    ~NameBoxFocus() override
+    {
+        juce::Desktop::getInstance().removeFocusChangeListener (this);
+
+        if (dialog != nullptr)
+            dialog->removeKeyListener (this);
+    }
+
+private:
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (auto* chooser = dynamic_cast<juce::FileChooserDialogBox*> (focused);
+            chooser != nullptr && dialog == nullptr)
+        {
+            dialog = chooser;
+            chooser->addKeyListener (this);
+        }
+
+        if (focused != nullptr && focused == dialog.getComponent())
+            if (auto* box = findNameBox (*dialog))
+                box->grabKeyboardFocus();
+    }
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    {
+        auto* box = dialog != nullptr && origin == dialog.getComponent() ? findNameBox (*dialog) : nullptr;
+
+        if (box == nullptr)
+            return false;
+
+        box->grabKeyboardFocus();
+        return box->keyPressed (key);
+    }
+
+    juce::Component::SafePointer<juce::Component> dialog;
+};
+
 juce::File chooseFile (const Dialogs::FileQuestion& question)
 {
     if (answerer != nullptr)
@@ -28,6 +93,7 @@ juce::File chooseFile (const Dialogs::FileQuestion& question)
     juce::FileChooser chooser (question.title, question.start, question.pattern, true);
 
     chooser.launchAsync (mode | Browser::canSelectFiles, [&] (const auto& closed) { chosen = closed.getResult(); });
+    const NameBoxFocus focus;
     open.waitUntil ([&] { return chosen.has_value(); });
     return chosen.value_or (juce::File());
 }

@@ -3,8 +3,10 @@
 #include "hosted/HostedTest.h"
 #include "support/Messages.h"
 #include "support/NoOpenGL.h"
+#include "support/Scratch.h"
 
 #include <future>
+#include <iostream>
 
 namespace vrnx::test
 {
@@ -18,7 +20,7 @@ constexpr int left = 1, right = 3, wheelUp = 4;
 const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
     timeSlider { 400, 573 }, contentCorner { 797, 579 };
 
-const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 };
+const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 }, savePresetButton { 250, 9 };
 const juce::Point<int> markerHandle { 208, 562 };
 const juce::Point<int> timeBar { 60, 573 };
 constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E", backgroundColour = "#292828";
@@ -236,6 +238,53 @@ TEST_P (WithARealMouse, TwoEditorsWorkSideBySideAndKeepTheirSizes)
     ASSERT_TRUE (atSecond.achieves (atSecond.click (powerButton), [&] { return atSecond.isBypassed(); }));
     EXPECT_EQ (atSecond.getSize(), "800x600");
     EXPECT_EQ (Musician (*first).getSize(), "500x400");
+}
+
+// A close-and-reopen cycle. A check before a release runs it for longer, with VRNX_REOPEN_ROUNDS, on a busy machine.
+TEST_P (WithARealMouse, TheEditorReopensAtTheSizeThatWasStoredAndKeepsIt)
+{
+    const auto plugin = load();
+    auto state = host::StateDocument (plugin->getState());
+    state.getRoot().setAttribute ("guiw", 640);
+    state.getRoot().setAttribute ("guih", 480);
+    plugin->setState (state.toBlock());
+
+    const auto getStoredSize = [&]
+    {
+        const host::StateDocument stored (plugin->getState());
+        return stored.getRoot().getStringAttribute ("guiw") + "x" + stored.getRoot().getStringAttribute ("guih");
+    };
+
+    const auto rounds =
+        juce::jmax (2, juce::SystemStats::getEnvironmentVariable ("VRNX_REOPEN_ROUNDS", {}).getIntValue());
+    int atStoredSize = 0;
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE (round);
+        {
+            const Musician user (*plugin);
+            EXPECT_EQ (user.getSize(), "640x480");
+            atStoredSize += user.getSize() == "640x480" ? 1 : 0;
+        }
+
+        ASSERT_EQ (getStoredSize(), "640x480");
+    }
+
+    std::cout << atStoredSize << " of " << rounds << " reopened at the stored size" << std::endl;
+}
+
+TEST_P (WithARealMouse, ANameTypedAsSoonAsTheSaveDialogOpensNamesThePreset)
+{
+    const auto plugin = load();
+    Musician user (*plugin);
+    const auto preset = Scratch::file ("home/.config/VRNX/Quenza/presets/typed at once.xml");
+
+    // Keys typed before the window manager has given the dialog the focus would go to the editor.
+    const auto saveByTyping = user.click (savePresetButton)
+                              + until ("xdotool getactivewindow getwindowname | grep -qx \"save preset\"")
+                              + "xdotool type 'typed at once'; xdotool key Return; ";
+    ASSERT_TRUE (user.achieves (saveByTyping, [&] { return preset.existsAsFile(); }));
 }
 
 TEST_P (WithARealMouse, AnEditorClosedWithItsValueBoxOpenOpensAgain)

@@ -142,16 +142,24 @@ TEST_P (Playing, AStateCarriesTheSoundToAnInstanceOfEitherInterface)
     }
 }
 
-TEST_P (Playing, AStateWhoseSampleIsMissingLeavesTheInstanceSilentAndKeepsThePath)
+// The instance has played just before, so the filters hold what they would ring out.
+TEST_P (Playing, AStateWhoseSampleIsMissingSilencesTheInstanceAtOnceAndKeepsThePath)
 {
-    const auto plugin = loadWithSample (writeTones());
     const auto missing = writeTones ("moved.wav");
-    const auto state = withSample (*plugin, missing);
-    ASSERT_TRUE (missing.deleteFile());
 
-    plugin->setState (state);
-    EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
-    EXPECT_EQ (host::StateDocument (plugin->getState()).getSamplePath(), missing.getFullPathName());
+    for (const auto& named : { missing, juce::File() })
+    {
+        SCOPED_TRACE (named.getFullPathName());
+        const auto plugin = loadWithSample (writeTones());
+        const auto state = withSample (*plugin, named);
+        missing.deleteFile();
+        ASSERT_GT (getPeak (sweep (*plugin)), 0.4f);
+
+        plugin->setState (state);
+        EXPECT_EQ (getPeak (plugin->render ({}, blockSize)), 0.0f);
+        EXPECT_EQ (getPeak (sweep (*plugin)), 0.0f);
+        EXPECT_EQ (host::StateDocument (plugin->getState()).getSamplePath(), named.getFullPathName());
+    }
 }
 
 TEST_P (Playing, AnInstancePlaysOnWhenAnotherWithTheSameFileIsDeleted)

@@ -2,6 +2,7 @@
 #include "instrument/resources/AudioFileAccess.h"
 #include "instrument/resources/AudioPart.h"
 #include "instrument/resources/FolvyFileList.h"
+#include "instrument/views/FolvyFileDialog.h"
 #include "support/AudioFiles.h"
 #include "support/Buttons.h"
 #include "support/Messages.h"
@@ -178,6 +179,43 @@ TEST (MissingFilesPanel, SearchesTheFoldersAsTheyStandAndClosesEverywhereOnOk)
     EXPECT_EQ (client->getDataFile(), moved);
     EXPECT_FALSE (editor.isCovered() || other.isCovered());
     EXPECT_EQ (missingFiles().getSearchPath().toString(), foldersOf ({ "outer" }).toString());
+}
+
+// Each row is looked for as the wheel would bring it into view: the dialog scrolls, and a list shows all that it holds.
+TEST (MissingFilesPanel, ShowsEveryFolderAtAnySizeOfTheEditor)
+{
+    const auto moved = writeSample ("elsewhere/a.wav");
+    const auto client = clientMissing (moved);
+    const auto folders = foldersOf ({ "first", "second", "third" });
+    missingFiles().getSearchPath() = folders;
+
+    for (const auto& size : { juce::Point { 800, 600 }, { 200, 100 }, { 500, 300 }, { 1600, 1200 } })
+    {
+        SCOPED_TRACE (size.toString());
+        LayoutStore layout;
+        Editor editor (layout);
+        editor.setSize (size.x, size.y);
+
+        auto* dialog = findInside<FolvyFileDialog> (editor);
+        auto* folderList = findInside<juce::FileSearchPathListComponent> (editor);
+        auto* rows = findInside<juce::ListBox> (*folderList);
+        ASSERT_TRUE (dialog != nullptr && rows != nullptr);
+        EXPECT_EQ (rows->getModel()->getNumRows(), folders.getNumPaths());
+
+        for (int row = 0; row < folders.getNumPaths(); ++row)
+        {
+            const auto place = dialog->getLocalArea (rows, rows->getRowPosition (row, false));
+
+            if (auto* scroller = findInside<juce::Viewport> (*dialog))
+                scroller->setViewPosition (0, place.getY() - (dialog->getHeight() - place.getHeight()) / 2);
+
+            const auto shown = dialog->getLocalArea (rows, rows->getRowPosition (row, false));
+            EXPECT_TRUE (dialog->getLocalBounds().contains (shown)) << row << ": " << shown.toString();
+            EXPECT_TRUE (rows->getLocalBounds().contains (rows->getRowPosition (row, false))) << row;
+        }
+    }
+
+    missingFiles().clear();
 }
 
 TEST (MissingFilesPanel, AFileChosenInARowIsCheckedAndCancelLoadsNothing)

@@ -10,11 +10,15 @@ constexpr int pollingIntervalMs = 50;
 } // namespace
 
 EditorWindow::EditorWindow (HostedPlugin& plugin)
-    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, minimiseButton | closeButton)
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, minimiseButton | closeButton, false)
 {
+    // Put on the screen before its content was in, the window would first be as small as a window may be. The window
+    // manager confirms each size in its own time, and under load its answer to that first one came after the window
+    // had grown to the editor's: JUCE then took it for the user's, and made the editor that small too.
     setUsingNativeTitleBar (true);
     setContentOwned (plugin.getInstance().createEditorIfNeeded(), true);
     setTopLeftPosition (screenMargin, screenMargin);
+    addToDesktop();
     setVisible (true);
 }
 

@@ -20,11 +20,14 @@ FolvyFileDialog::FolvyFileDialog (FolvyFileList& missingFiles, juce::FileSearchP
     okButton.onClick = [this] { finish (true); };
     cancelButton.onClick = [this] { finish (false); };
 
-    addAndMakeVisible (fileList);
-    addAndMakeVisible (folderList);
+    scroller.setViewedComponent (&page, false);
+    scroller.setScrollBarsShown (true, false);
+    addAndMakeVisible (scroller);
+    page.addAndMakeVisible (fileList);
+    page.addAndMakeVisible (folderList);
 
     for (auto* button : { &searchButton, &subfoldersButton, &okButton, &cancelButton })
-        addAndMakeVisible (button);
+        page.addAndMakeVisible (button);
 
     setSize (initialWidth, initialHeight);
 }
@@ -48,14 +51,42 @@ void FolvyFileDialog::paint (juce::Graphics& g)
 
 void FolvyFileDialog::resized()
 {
-    auto area = getLocalBounds();
-    auto buttons = area.removeFromBottom (sizes::unit);
+    scroller.setBounds (getLocalBounds());
+    const auto fitsWhole = getPageHeight() <= getHeight();
+    page.setSize (fitsWhole ? getWidth() : scroller.getWidth() - scroller.getScrollBarThickness(),
+                  juce::jmax (getHeight(), getPageHeight()));
+    layOutPage();
+}
 
-    fileList.setBounds (area.removeFromTop ((int) (getHeight() * shareOfFileList)));
+int FolvyFileDialog::getPageHeight() const
+{
+    const auto numFiles = list != nullptr ? list->getNumFiles() : 0;
+    return fileList.getRowHeight() * juce::jmax (1, numFiles) + getFolderListHeight() + sizes::unit;
+}
+
+int FolvyFileDialog::getFolderListHeight() const
+{
+    auto rowHeight = fileList.getRowHeight();
+
+    for (auto* child : folderList.getChildren())
+        if (auto* rows = dynamic_cast<juce::ListBox*> (child))
+            rowHeight = rows->getRowHeight();
+
+    return folderListFrame + rowHeight * juce::jmax (1, folderList.getPath().getNumPaths());
+}
+
+void FolvyFileDialog::layOutPage()
+{
+    auto area = page.getLocalBounds();
+    auto buttons = area.removeFromBottom (sizes::unit);
+    const auto fileListHeight =
+        juce::jmin ((int) (page.getHeight() * shareOfFileList), area.getHeight() - getFolderListHeight());
+
+    fileList.setBounds (area.removeFromTop (fileListHeight));
     folderList.setBounds (area);
 
     for (auto* button : { &searchButton, &subfoldersButton, &okButton })
-        button->setBounds (buttons.removeFromLeft (getWidth() / 4));
+        button->setBounds (buttons.removeFromLeft (page.getWidth() / 4));
 
     cancelButton.setBounds (buttons);
 }

@@ -27,6 +27,14 @@ private:
     static constexpr int initialWidth = 400, initialHeight = 600;
     static constexpr double shareOfFileList = 0.6;
 
+    /** What JUCE's folder list takes around its rows, for its buttons and borders. */
+    static constexpr int folderListFrame = 33;
+
+    /** Every row of both lists fits on the page, which scrolls where the dialog is smaller. */
+    int getPageHeight() const;
+    int getFolderListHeight() const;
+    void layOutPage();
+
     void changeListenerCallback (juce::ChangeBroadcaster*) override { followList(); }
 
     void search();
@@ -40,6 +48,8 @@ private:
     const juce::String foldersAtStart;
     const Closer closer;
 
+    juce::Viewport scroller;
+    juce::Component page;
     juce::ListBox fileList;
     juce::FileSearchPathListComponent folderList;
     juce::TextButton searchButton { "search" }, subfoldersButton { "include subfolders" }, okButton { "ok" },
