@@ -87,18 +87,16 @@ vrnx_mend("            MessageManagerLock mmLock;"
 # Host threads that made instances at once on Linux shared one host-driven event loop, which made the first of them the
 # message thread; the others waited for good for it to answer. One instance is made at a time, each on a thread that is
 # the message thread while it makes it. Closing one is kept apart too: the last to close shuts JUCE down, which the next
-# to be made starts again. The thread that already is the message thread, as a host's is while a VST 2 editor is open,
-# never waits for the others: they may be waiting for it.
+# to be made starts again.
 if(NOT WIN32)
-    set(one_at_a_time "static CriticalSection& instancesComeAndGo() { static CriticalSection lock; return lock; } \
-struct OneInstanceAtATime { const bool held = ! MessageManager::existsAndIsCurrentThread(); \
-OneInstanceAtATime() { if (held) instancesComeAndGo().enter(); } ~OneInstanceAtATime() { if (held) instancesComeAndGo().exit(); } };")
-    vrnx_mend("class JuceVSTWrapper;\n" "class JuceVSTWrapper;\n${one_at_a_time}\n")
+    vrnx_mend("class JuceVSTWrapper;\n"
+              "class JuceVSTWrapper;\nstatic CriticalSection& instancesComeAndGo() { static CriticalSection lock; return lock; }\n")
     vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
               "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
-        const OneInstanceAtATime oneAtATime;\n")
+        const ScopedLock oneAtATime (instancesComeAndGo());\n")
     vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete wrapper;"
-              "            const OneInstanceAtATime oneAtATime;\n            wrapper->dispatcher (opCode, args);\n            delete wrapper;")
+              "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
+            wrapper->dispatcher (opCode, args);\n            delete wrapper;")
 endif()
 
 # Editor arguments, VST 2: a scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its
