@@ -1,4 +1,5 @@
 #include "hosted/HostedTest.h"
+#include "hosted/Vst3ByHand.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 #include <thread>
@@ -141,6 +142,27 @@ TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAsk
 
     EXPECT_EQ (numWrong, 0);
 }
+
+#ifdef __linux__
+TEST_F (EntryPointThreads, Vst3InstancesAreMadeAndClosedOnManyThreadsWithNothingHeldBefore)
+{
+    const auto binary = getBinary (Interface::vst3);
+    std::atomic<int> numMade { 0 };
+
+    // Each thread takes the factory up itself, so that the first of them makes it and starts JUCE while the others
+    // ask too, and the last to close shuts JUCE down while others may still make theirs.
+    for (int round = 0; round < 3; ++round)
+        runAtOnce (8,
+                   [&]
+                   {
+                       Vst3ByHand host (binary);
+                       Vst3ByHand::Instance (host).close();
+                       ++numMade;
+                   });
+
+    EXPECT_EQ (numMade, 24);
+}
+#endif
 
 } // namespace
 } // namespace vrnx::test
