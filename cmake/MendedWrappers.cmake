@@ -59,6 +59,11 @@ vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete w
           "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
             wrapper->dispatcher (opCode, args);\n            delete wrapper;")
 
+# On Linux an open editor holds the host-driven event loop, which keeps the host's thread JUCE's message thread. An
+# instance closed with its editor open let go of that loop before the editor's window went, so that JUCE's own thread
+# was the message thread again, and painted the window while the host's thread deleted it. The window goes first now.
+vrnx_mend("            deleteAllChildren(); // note that" "            deleteAllChildren(); removeFromDesktop(); // note that")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
