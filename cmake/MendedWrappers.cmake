@@ -115,6 +115,16 @@ vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
         const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
 hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
 
+# Each VST 3 instance wrote the interface that it was made for into one plain variable, which host threads that made
+# instances at once wrote together. It is written only when it changes, under a lock that nothing waits in.
+set(made_for_vst3 "static AudioProcessor* createVst3PluginFilter() { { static std::mutex lock; \
+const std::lock_guard<std::mutex> guard (lock); auto& madeFor = PluginHostType::jucePlugInClientCurrentWrapperType; \
+if (madeFor != AudioProcessor::wrapperType_VST3) madeFor = AudioProcessor::wrapperType_VST3; } \
+AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_VST3); auto* made = ::createPluginFilter(); \
+AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_Undefined); return made; }")
+vrnx_mend("class JuceVST3Component : public Vst::IComponent," "${made_for_vst3}\nclass JuceVST3Component : public Vst::IComponent,")
+vrnx_mend("createPluginFilterOfType (AudioProcessor::wrapperType_VST3).release()" "createVst3PluginFilter()")
+
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst3Wrapper.cpp)
