@@ -4,16 +4,27 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Mend.cmake)
 
+# vrnx_write_mended_file(MODULE FILE): writes "source" as FILE of MODULE, for the copy that the next function makes.
+function(vrnx_write_mended_file module file)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/juce/${module}/${file} CONTENT "@source@" @ONLY)
+    set_property(GLOBAL APPEND PROPERTY VRNX_MENDED_${module} ${file})
+endfunction()
+
 # vrnx_compile_mended_module(MODULE FILE): writes "source" as FILE of MODULE, and compiles MODULE from a copy that
-# finds it. Sets VRNX_<MODULE>_COPY to the copy.
+# finds it and any file written before. Sets VRNX_<MODULE>_COPY to the copy.
 function(vrnx_compile_mended_module module file)
     set(folder ${PROJECT_BINARY_DIR}/juce/${module})
-    file(CONFIGURE OUTPUT ${folder}/${file} CONTENT "@source@" @ONLY)
+    vrnx_write_mended_file(${module} ${file})
 
     get_target_property(module_sources ${module} INTERFACE_SOURCES)
     list(FILTER module_sources INCLUDE REGEX "/${module}\\.cpp$")
     set(copy ${folder}/${module}.cpp)
-    configure_file(${module_sources} ${copy} COPYONLY)
+    # The copy names the files that it takes from beside it, so that a compiler cache, which knows only the files
+    # that the module included before, sees a new source whenever another file is mended.
+    get_property(mended GLOBAL PROPERTY VRNX_MENDED_${module})
+    file(READ ${module_sources} source)
+    set(source "// Compiled with the mended ${mended}\n${source}")
+    file(CONFIGURE OUTPUT ${copy} CONTENT "@source@" @ONLY)
     set_property(TARGET ${module} PROPERTY INTERFACE_SOURCES "")
     target_sources(vrnx_juce PRIVATE ${copy})
     set_source_files_properties(${copy} PROPERTIES INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
@@ -30,12 +41,24 @@ vrnx_mend("auto* src = buffer[i];" "auto* src = buffer[jmin (i, numFrameChannels
 vrnx_mend("int n = i;" "int n = jmin (i, numFrameChannels - 1);")
 vrnx_compile_mended_module(juce_audio_formats codecs/juce_FlacAudioFormat.cpp)
 
+# JUCE counts the users that keep it started in a plain number, which host threads that made and closed instances at
+# once miscounted: it was shut down under instances still alive, or never. The count, and the starting and shutting
+# down that it decides, are now one thread's at a time, so that the last to go also shuts down before the next starts.
+file(READ ${JUCE_MODULES_DIR}/juce_events/messages/juce_MessageManager.cpp source)
+set(one_at_a_time "static CriticalSection& startingAndShuttingDown() { static CriticalSection lock; return lock; }")
+vrnx_mend("static int numScopedInitInstances = 0;" "static int numScopedInitInstances = 0; ${one_at_a_time}")
+vrnx_mend("ScopedJuceInitialiser_GUI()  {" "ScopedJuceInitialiser_GUI()  { const ScopedLock sl (startingAndShuttingDown());")
+vrnx_mend("~ScopedJuceInitialiser_GUI() {" "~ScopedJuceInitialiser_GUI() { const ScopedLock sl (startingAndShuttingDown());")
+
 # Any Xlib call that waits for the server's answer, as timers, repaints and focus checks make, reads the events that
 # came before the answer into Xlib's own queue. The display's connection then has nothing left to read, and a loop that
 # watches only the connection, as JUCE's does and a VST 3 host's, left those events there until more came: a key
 # pressed while a menu was open waited for good. After each round of callbacks, what Xlib holds is handed on too
 # (HeldXEvents.cpp).
-if(NOT WIN32)
+if(WIN32)
+    vrnx_compile_mended_module(juce_events messages/juce_MessageManager.cpp)
+else()
+    vrnx_write_mended_file(juce_events messages/juce_MessageManager.cpp)
     file(READ ${JUCE_MODULES_DIR}/juce_events/native/juce_linux_Messaging.cpp source)
     vrnx_mend("struct InternalRunLoop\n{" "void dispatchHeldXEvents();\nstruct InternalRunLoop\n{")
     vrnx_mend("            (*fn)();\n\n        return ! callbackStorage.empty();"

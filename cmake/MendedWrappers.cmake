@@ -105,6 +105,11 @@ vrnx_mend("pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float
           "pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    { \
 if (! (std::isfinite (scale) && scale > 0.0f)) return 0;")
 
+# On Linux an open editor holds the host-driven event loop, which keeps the host's thread JUCE's message thread. An
+# instance closed with its editor open let go of that loop before the editor's window went, so that JUCE's own thread
+# was the message thread again, and painted the window while the host's thread deleted it. The window goes first now.
+vrnx_mend("            deleteAllChildren(); // note that" "            deleteAllChildren(); removeFromDesktop(); // note that")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
@@ -247,6 +252,16 @@ vrnx_mend("rect = convertFromHostBounds (*newSize);"
 vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
           "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
 if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")
+
+# Each VST 3 instance wrote the interface that it was made for into one plain variable, which host threads that made
+# instances at once wrote together. It is written only when it changes, under a lock that nothing waits in.
+set(made_for_vst3 "static AudioProcessor* createVst3PluginFilter() { { static std::mutex lock; \
+const std::lock_guard<std::mutex> guard (lock); auto& madeFor = PluginHostType::jucePlugInClientCurrentWrapperType; \
+if (madeFor != AudioProcessor::wrapperType_VST3) madeFor = AudioProcessor::wrapperType_VST3; } \
+AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_VST3); auto* made = ::createPluginFilter(); \
+AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_Undefined); return made; }")
+vrnx_mend("class JuceVST3Component : public Vst::IComponent," "${made_for_vst3}\nclass JuceVST3Component : public Vst::IComponent,")
+vrnx_mend("createPluginFilterOfType (AudioProcessor::wrapperType_VST3).release()" "createVst3PluginFilter()")
 
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)

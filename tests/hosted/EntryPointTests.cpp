@@ -1,7 +1,14 @@
 #include "hosted/HostedTest.h"
+#include "hosted/Vst3ByHand.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 #include <thread>
+
+#ifdef __linux__
+    #include <cstdio>
+    #include <iostream>
+    #include <unistd.h>
+#endif
 
 namespace vrnx::test
 {
@@ -30,6 +37,8 @@ enum Opcode : int32_t
     setSampleRate = 10,
     setBlockSize = 11,
     mainsChanged = 12,
+    editOpen = 14,
+    editIdle = 19,
     getChunk = 23
 };
 
@@ -114,6 +123,76 @@ TEST_F (EntryPointThreads, Vst2InstancesAreMadeUsedAndClosedOnManyThreadsAtOnce)
 
     EXPECT_EQ (numMade, 32);
 }
+
+/** Whatever the library writes to the standard error meanwhile, where its debug build reports JUCE's assertions. */
+class StandardError
+{
+public:
+    StandardError() : kept (dup (STDERR_FILENO))
+    {
+        std::fflush (stderr);
+        dup2 (fileno (written), STDERR_FILENO);
+    }
+
+    ~StandardError()
+    {
+        restore();
+        std::fclose (written);
+    }
+
+    /** Ends the capture, and passes on what was written. */
+    std::string take()
+    {
+        restore();
+        std::string text;
+        std::rewind (written);
+
+        for (int c; (c = std::fgetc (written)) != EOF;)
+            text += (char) c;
+
+        std::cerr << text;
+        return text;
+    }
+
+private:
+    void restore()
+    {
+        if (kept < 0)
+            return;
+
+        std::fflush (stderr);
+        dup2 (kept, STDERR_FILENO);
+        close (std::exchange (kept, -1));
+    }
+
+    std::FILE* written = std::tmpfile();
+    int kept;
+};
+
+TEST_F (EntryPointThreads, AVst2InstanceClosedWithItsEditorOpenTakesTheEditorDownOnTheMessageThread)
+{
+    juce::DynamicLibrary library (getBinary (Interface::vst2).getFullPathName());
+    auto* entryPoint = find<vst2::Effect*(vst2::HostCallback)> (library, "VSTPluginMain");
+    ASSERT_NE (entryPoint, nullptr);
+
+    juce::Component parent;
+    parent.setSize (800, 600);
+    parent.addToDesktop (0);
+    parent.setVisible (true);
+
+    auto* effect = entryPoint (vst2::answerAsHost);
+    ASSERT_NE (effect, nullptr);
+    vst2::call (*effect, vst2::open);
+    ASSERT_EQ (vst2::call (*effect, vst2::editOpen, 0, parent.getWindowHandle()), 1);
+    vst2::call (*effect, vst2::editIdle);
+
+    // The host closes the instance and never the editor. The editor's window went after the editor let go of the
+    // host's loop, which had handed the message thread back to JUCE's own thread: that thread painted it as it went.
+    StandardError reports;
+    vst2::call (*effect, vst2::close);
+    const auto written = reports.take();
+    EXPECT_EQ (written.find ("JUCE Assertion failure"), std::string::npos) << written;
+}
 #endif
 
 TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAskForIt)
@@ -141,6 +220,27 @@ TEST_F (EntryPointThreads, TheVst3FactoryMayGoForTheLastTimeWhileOtherThreadsAsk
 
     EXPECT_EQ (numWrong, 0);
 }
+
+#ifdef __linux__
+TEST_F (EntryPointThreads, Vst3InstancesAreMadeAndClosedOnManyThreadsWithNothingHeldBefore)
+{
+    const auto binary = getBinary (Interface::vst3);
+    std::atomic<int> numMade { 0 };
+
+    // Each thread takes the factory up itself, so that the first of them makes it and starts JUCE while the others
+    // ask too, and the last to close shuts JUCE down while others may still make theirs.
+    for (int round = 0; round < 3; ++round)
+        runAtOnce (8,
+                   [&]
+                   {
+                       Vst3ByHand host (binary);
+                       Vst3ByHand::Instance (host).close();
+                       ++numMade;
+                   });
+
+    EXPECT_EQ (numMade, 24);
+}
+#endif
 
 } // namespace
 } // namespace vrnx::test
