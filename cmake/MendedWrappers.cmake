@@ -52,6 +52,11 @@ vrnx_mend("pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float
           "pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    { \
 if (! (std::isfinite (scale) && scale > 0.0f)) return 0;")
 
+# X errors, VST 2: the filter that keeps the editor's errors from ending the host goes with the editor's window.
+vrnx_mend("#include <juce_audio_processors/format_types/juce_VSTCommon.h>"
+          "#include <juce_audio_processors/format_types/juce_VSTCommon.h>\n#include \"frame/XErrorFilter.h\"")
+vrnx_mend("editorComp = nullptr;" "editorComp = nullptr; vrnx::XErrorFilter::removeOnceNoWindowIsLeft();")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
@@ -93,6 +98,12 @@ vrnx_mend("rect = convertFromHostBounds (*newSize);"
 vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
           "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
 if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")
+
+# X errors, VST 3, as for VST 2.
+vrnx_mend("#include <juce_audio_processors/utilities/juce_FlagCache.h>"
+          "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n#include \"frame/XErrorFilter.h\"")
+vrnx_mend("                component = nullptr;"
+          "                component = nullptr; vrnx::XErrorFilter::removeOnceNoWindowIsLeft();")
 
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)
