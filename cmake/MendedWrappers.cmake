@@ -110,6 +110,11 @@ if (! (std::isfinite (scale) && scale > 0.0f)) return 0;")
 # was the message thread again, and painted the window while the host's thread deleted it. The window goes first now.
 vrnx_mend("            deleteAllChildren(); // note that" "            deleteAllChildren(); removeFromDesktop(); // note that")
 
+# X errors, VST 2: the filter that keeps the editor's errors from ending the host goes with the editor's window.
+vrnx_mend("#include <juce_audio_processors/format_types/juce_VSTCommon.h>"
+          "#include <juce_audio_processors/format_types/juce_VSTCommon.h>\n#include \"frame/XErrorFilter.h\"")
+vrnx_mend("editorComp = nullptr;" "editorComp = nullptr; vrnx::XErrorFilter::removeOnceNoWindowIsLeft();")
+
 vrnx_mend("#include \"../" "#include \"${vst2_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst2Wrapper.cpp CONTENT "@source@" @ONLY)
 target_sources(Quenza PRIVATE ${mended_folder}/Vst2Wrapper.cpp)
@@ -262,6 +267,12 @@ AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_VST3); auto*
 AudioProcessor::setTypeOfNextNewPlugin (AudioProcessor::wrapperType_Undefined); return made; }")
 vrnx_mend("class JuceVST3Component : public Vst::IComponent," "${made_for_vst3}\nclass JuceVST3Component : public Vst::IComponent,")
 vrnx_mend("createPluginFilterOfType (AudioProcessor::wrapperType_VST3).release()" "createVst3PluginFilter()")
+
+# X errors, VST 3, as for VST 2.
+vrnx_mend("#include <juce_audio_processors/utilities/juce_FlagCache.h>"
+          "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n#include \"frame/XErrorFilter.h\"")
+vrnx_mend("                component = nullptr;"
+          "                component = nullptr; vrnx::XErrorFilter::removeOnceNoWindowIsLeft();")
 
 vrnx_mend("#include \"../" "#include \"${vst3_wrapper_folder}/../")
 file(CONFIGURE OUTPUT ${mended_folder}/Vst3Wrapper.cpp CONTENT "@source@" @ONLY)

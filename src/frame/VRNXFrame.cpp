@@ -5,6 +5,7 @@
 #include "frame/AudioFormatManagerEx.h"
 #include "frame/Product.h"
 #include "frame/views/VRNXFrameGUI.h"
+#include "frame/XErrorFilter.h"
 #include "ui/OpenQuestion.h"
 #include "ui/Screens.h"
 
@@ -263,7 +264,12 @@ bool VRNXFrame::hasEditor() const
 juce::AudioProcessorEditor* VRNXFrame::createEditor()
 {
     // Without a screen the editor could never be shown, and JUCE's own calls inside it would read one that is not there.
-    return product != nullptr && Screens::areAvailable() ? new VRNXFrameGUI (*this) : nullptr;
+    if (product == nullptr || ! Screens::areAvailable())
+        return nullptr;
+
+    // Before the editor's first window: the host's parent for it may be gone at any time.
+    XErrorFilter::install();
+    return new VRNXFrameGUI (*this);
 }
 
 juce::PopupMenu VRNXFrame::getMenuForIndex (int, const juce::String& category)

@@ -10,6 +10,8 @@
 
 #if JUCE_LINUX
     #include <dlfcn.h>
+
+    #include <X11/Xlib.h>
 #endif
 
 namespace vrnx::test
@@ -179,6 +181,244 @@ TEST_F (Vst2EditorArguments, AScaleFactorThatIsNoNumberOrNotPositiveIsIgnored)
     EXPECT_EQ (state.getRoot().getStringAttribute ("guiw") + "x" + state.getRoot().getStringAttribute ("guih"),
                "800x600");
 }
+
+#if JUCE_LINUX
+
+/** The host's side of X: a connection of its own, with windows on it to put an editor into.
+
+    A host that installs its own error handler does so before it opens any editor, and this one counts what it is
+    handed, on its own connection and on any other. The handler that was there before comes back at the end.
+*/
+class HostsX
+{
+public:
+    explicit HostsX (bool installsHandler) : display (XOpenDisplay (nullptr))
+    {
+        if (installsHandler)
+        {
+            listening = this;
+            earlierHandler = XSetErrorHandler (count);
+        }
+    }
+
+    ~HostsX()
+    {
+        if (listening == this)
+        {
+            XSetErrorHandler (earlierHandler);
+            listening = nullptr;
+        }
+
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    ::Window createWindow()
+    {
+        const auto window = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 800, 600, 0, 0, 0);
+        XMapWindow (display, window);
+        XSync (display, False);
+        return window;
+    }
+
+    void destroyWindow (::Window window)
+    {
+        XDestroyWindow (display, window);
+        XSync (display, False);
+    }
+
+    /** An id that no window has: one of the host's that is gone. */
+    ::Window createMissingWindow()
+    {
+        const auto window = createWindow();
+        destroyWindow (window);
+        return window;
+    }
+
+    bool hasChildren (::Window window)
+    {
+        ::Window root, parent, *children = nullptr;
+        unsigned int numChildren = 0;
+        XQueryTree (display, window, &root, &parent, &children, &numChildren);
+
+        if (children != nullptr)
+            XFree (children);
+
+        return numChildren > 0;
+    }
+
+    /** Has the server answer a request on the host's connection with an error, and waits for the answer. */
+    void causeError()
+    {
+        XMapWindow (display, createMissingWindow());
+        XSync (display, False);
+    }
+
+    /** Whether the host's handler is the one that Xlib calls now. */
+    static bool handlerIsCurrent()
+    {
+        const auto current = XSetErrorHandler (count);
+        XSetErrorHandler (current);
+        return current == count;
+    }
+
+    Display* const display;
+    int errorsOnOwnConnection = 0, errorsOnOthers = 0;
+
+private:
+    static int count (Display* from, XErrorEvent*)
+    {
+        if (listening != nullptr)
+            ++(from == listening->display ? listening->errorsOnOwnConnection : listening->errorsOnOthers);
+
+        return 0;
+    }
+
+    static inline HostsX* listening = nullptr;
+    XErrorHandler earlierHandler = nullptr;
+};
+
+/** What a host on Linux gives a view before it attaches it: a frame, and the run loop that JUCE then takes as its
+    message thread. It runs none of the handlers, for nothing here waits for an event.
+*/
+class RawFrame : public Steinberg::IPlugFrame,
+                 public Steinberg::Linux::IRunLoop
+{
+public:
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** object) override
+    {
+        using Steinberg::FUnknownPrivate::iidEqual;
+
+        if (iidEqual (iid, Steinberg::IPlugFrame::iid) || iidEqual (iid, Steinberg::FUnknown::iid))
+            *object = static_cast<Steinberg::IPlugFrame*> (this);
+        else if (iidEqual (iid, Steinberg::Linux::IRunLoop::iid))
+            *object = static_cast<Steinberg::Linux::IRunLoop*> (this);
+        else
+            *object = nullptr;
+
+        return *object != nullptr ? Steinberg::kResultOk : Steinberg::kNoInterface;
+    }
+
+    // Owned by the test, which outlives every view that it is given to.
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::tresult PLUGIN_API resizeView (Steinberg::IPlugView*, Steinberg::ViewRect*) override
+    {
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API registerEventHandler (Steinberg::Linux::IEventHandler*,
+                                                        Steinberg::Linux::FileDescriptor) override
+    {
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API unregisterEventHandler (Steinberg::Linux::IEventHandler*) override
+    {
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API registerTimer (Steinberg::Linux::ITimerHandler*,
+                                                 Steinberg::Linux::TimerInterval) override
+    {
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API unregisterTimer (Steinberg::Linux::ITimerHandler*) override
+    {
+        return Steinberg::kResultTrue;
+    }
+};
+
+/** An editor put into a window that a host names by its id, through either interface, with no JUCE in between. */
+class RawEditor
+{
+public:
+    RawEditor (host::HostedPlugin& pluginToShow, Interface through, const juce::File& binary) : plugin (pluginToShow)
+    {
+        if (through == Interface::vst3)
+            view = std::make_unique<RawView> (plugin, binary);
+    }
+
+    bool canOpen() const { return view == nullptr || view->view != nullptr; }
+
+    void open (::Window parent)
+    {
+        if (view != nullptr)
+        {
+            view->view->setFrame (&frame);
+            view->view->attached ((void*) parent, Steinberg::kPlatformTypeX11EmbedWindowID);
+        }
+        else
+            juce::VSTPluginFormat::dispatcher (&plugin.getInstance(), openOpcode, 0, 0, (void*) parent, 0.0f);
+    }
+
+    void close()
+    {
+        if (view != nullptr)
+            view->view->removed();
+        else
+            juce::VSTPluginFormat::dispatcher (&plugin.getInstance(), closeOpcode, 0, 0, nullptr, 0.0f);
+    }
+
+private:
+    static constexpr int openOpcode = 14, closeOpcode = 15;
+
+    host::HostedPlugin& plugin;
+    RawFrame frame;
+    std::unique_ptr<RawView> view;
+};
+
+struct EditorXErrors : HostedTest
+{
+    /** Opens the editor in a parent that does not exist, then in one that the host destroys while the editor is in
+        it, and closes it after each. Every X request of a closed editor has had its answer.
+    */
+    void openInParentsThatGo (HostsX& host)
+    {
+        const auto plugin = load();
+        RawEditor editor (*plugin, GetParam(), getBinary());
+        ASSERT_TRUE (editor.canOpen());
+
+        editor.open (host.createMissingWindow());
+        editor.close();
+
+        const auto parent = host.createWindow();
+        editor.open (parent);
+        ASSERT_TRUE (host.hasChildren (parent));
+        host.destroyWindow (parent);
+        editor.close();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P (Hosted,
+                          EditorXErrors,
+                          testing::Values (Interface::vst2, Interface::vst3),
+                          testing::PrintToStringParamName());
+
+TEST_P (EditorXErrors, AParentThatIsMissingOrGoesFirstLeavesTheHostRunning)
+{
+    // Xlib's own handler, which ends the process on any error that reaches it.
+    HostsX host (false);
+    ASSERT_NE (host.display, nullptr);
+    openInParentsThatGo (host);
+}
+
+TEST_P (EditorXErrors, TheHostsOwnHandlerHearsItsOwnErrorsAndNoneOfTheEditors)
+{
+    HostsX host (true);
+    ASSERT_NE (host.display, nullptr);
+    openInParentsThatGo (host);
+    EXPECT_EQ (host.errorsOnOthers, 0);
+    EXPECT_TRUE (host.handlerIsCurrent());
+
+    host.causeError();
+    EXPECT_EQ (host.errorsOnOwnConnection, 1);
+    EXPECT_EQ (host.errorsOnOthers, 0);
+}
+
+#endif
 
 } // namespace
 } // namespace vrnx::test
