@@ -14,8 +14,8 @@ namespace vrnx
     long as the process runs. Each costs time in proportion to its length, however its elements and attributes are
     arranged.
 
-    The documents that JUCE writes read as JUCE's parser reads them, the controls that it writes as references
-    included: a text that is only white space is left out, and a section of character data or a processing instruction
+    The documents that JUCE writes read as JUCE's parser reads them, the characters that no document may hold
+    and that it writes as references included: a text that is only white space is left out, and a section of character data or a processing instruction
     ends a text. What follows the root is not read.
 
     Any thread.
