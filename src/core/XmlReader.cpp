@@ -285,6 +285,7 @@ public:
         XML_SetProcessingInstructionHandler (parser, instruction);
         XML_SetEntityDeclHandler (parser, entityDeclaration);
         XML_SetSkippedEntityHandler (parser, skippedEntity);
+        XML_SetAttlistDeclHandler (parser, attributeListDeclaration);
     }
 
     std::unique_ptr<juce::XmlElement> read (const juce::String& text)
@@ -431,6 +432,15 @@ private:
                                            const XML_Char*,
                                            const XML_Char*,
                                            const XML_Char*)
+    {
+        of (data).refuse();
+    }
+
+    /** Expat would add a declared default to every element of its type, over and over, where JUCE's parser gave none;
+        none of ours declares one.
+    */
+    static void XMLCALL
+    attributeListDeclaration (void* data, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
         of (data).refuse();
     }

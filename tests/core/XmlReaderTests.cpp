@@ -94,6 +94,10 @@ TEST (XmlReader, RefusesWhatCouldExpandOrOverwhelmAndReadsTheRest)
         { "a control and a character that stands in for one",
           "<r a='&#1;' b='" + juce::String::charToString (0x10ff01) + "'/>", false },
         { "a control and a reference to a character that stands in for one", "<r a='&#1;' b='&#x10FF3F;'/>", true },
+        { "a control and an attribute-list declaration", "<!DOCTYPE r [<!ATTLIST r z CDATA 'd'>]><r a='&#1;'/>",
+          false },
+        { "an attribute-list declaration without a default", "<!DOCTYPE r [<!ATTLIST r z CDATA #IMPLIED>]><r/>",
+          false },
         { "a control in a section", "<r><![CDATA[&#1;]]></r>", true },
         { "only the root's opening tag is read when that is all that is asked for", "<r a='1'><a>&z;", false },
     };
@@ -185,6 +189,12 @@ TEST (XmlReader, ReadsAReferenceOfAnyLengthBesideAControlAsItIsWritten)
         parseXmlText ("<!DOCTYPE r SYSTEM '<!--'><r b='" + repeated ("&#x10FF01;", 4) + "' c='-->' a='&#1;'/>");
     ASSERT_NE (typed, nullptr);
     EXPECT_EQ (typed->getStringAttribute ("b"), repeated (standIn, 4));
+}
+
+TEST (XmlReader, AddsNoDefaultsOfAttributesThatTheDocumentDeclares)
+{
+    const auto root = parseXmlText ("<!DOCTYPE a [<!ATTLIST a z CDATA 'dflt'>]><a/>");
+    EXPECT_TRUE (root == nullptr || root->getNumAttributes() == 0);
 }
 
 /** The processor time of this thread alone, which other work on the machine does not lengthen. */
