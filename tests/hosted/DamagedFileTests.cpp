@@ -303,6 +303,12 @@ TEST_P (DamagedFiles, AStoredPathKeepsItsDriveAndItsPrefixOnWindows)
         EXPECT_TRUE (playsTones (*plugin)) << written;
         EXPECT_EQ (getSamplePath (*plugin), written);
     }
+
+    // Windows reads a slash as a backslash, but JUCE finds the file's name, by which a missing one is looked for, only
+    // after a backslash.
+    restoreSamplePath (*plugin, path.replaceCharacter ('\\', '/'));
+    EXPECT_TRUE (playsTones (*plugin));
+    EXPECT_EQ (getSamplePath (*plugin), path);
 }
 #endif
 
