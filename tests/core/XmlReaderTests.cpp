@@ -221,22 +221,33 @@ TEST (XmlReader, TakesTimeInProportionToTheLengthOfReferences)
         { "sections that do not end", "<r a='&#1;'>", "&#<![CDATA[", "</r>" },
     };
 
+    // Long enough for a clock that counts in coarse steps, as some systems' do.
+    constexpr double leastSeconds = 0.1;
+
     for (const auto& testCase : cases)
     {
         const auto measure = [&] (int length)
         {
             const auto times = length / (int) strlen (testCase.repeated);
             const auto text = testCase.start + repeated (testCase.repeated, times) + testCase.end;
-            const auto before = getThreadSeconds();
-            parseXmlText (text);
-            return getThreadSeconds() - before;
+            const auto start = getThreadSeconds();
+            auto seconds = 0.0;
+            int numReads = 0;
+
+            do
+            {
+                parseXmlText (text);
+                ++numReads;
+                seconds = getThreadSeconds() - start;
+            } while (seconds < leastSeconds);
+
+            return seconds / numReads;
         };
 
-        measure (shortLength);
         const auto shortSeconds = measure (shortLength), longSeconds = measure (shortLength * factor);
 
         // In proportion, the longer takes 8 times as long; by the square, 64 times.
-        EXPECT_LT (longSeconds, 3.0 * factor * std::max (shortSeconds, 1.0e-4)) << testCase.name;
+        EXPECT_LT (longSeconds, 3.0 * factor * shortSeconds) << testCase.name;
     }
 }
 
