@@ -2,6 +2,7 @@
 
 #include "core/DocumentChecks.h"
 
+#include <algorithm>
 #include <expat.h>
 #include <optional>
 #include <string>
@@ -28,141 +29,191 @@ struct AttributeListOf
 auto& attributeListOf (juce::XmlElement&);
 template struct AttributeListOf<&juce::XmlElement::attributes>;
 
-/** JUCE writes any character that it does not write as it is as a reference, even one that no XML document may hold,
-    such as the controls that a file's name can have on Linux. Expat refuses those, so while it reads, each is replaced
-    by a character of its own from the end of the private ones. That is exact as long as the document holds none of
-    these itself; if it does, nothing is replaced.
+/** JUCE writes any character that it does not write as it is as a reference, even one that no XML document may hold:
+    the controls and the halves of a pair that a file's name can have on Linux, the two characters that are none, and
+    those beyond U+10FFFF that a name which is not UTF-8 decodes to. Expat refuses those, so while it reads, each is
+    written as four characters of its own from the end of the private ones, each of which carries six of its bits. A
+    reference to one of these characters of our own is written so too. That is exact as long as the document holds none
+    of them as they are; if it does, nothing is replaced.
 */
 class StandIns
 {
 public:
-    /** The text with a stand-in for each such reference, or nothing if there is none or it would not be exact. */
+    /** The text with stand-ins for each such reference, or nothing if none is needed or it would not be exact.
+
+        One pass, forward: comments, sections and instructions hold no references, only what looks like them, and the
+        document type is passed over whole.
+    */
     static std::optional<std::string> replace (std::string_view text)
     {
-        if (! hasReferenceToReplace (text))
-            return std::nullopt;
-
         std::string replaced;
+        size_t copied = 0;
         bool isNeeded = false;
 
-        for (size_t at = 0; at < text.size();)
+        for (auto at = text.find_first_of ("<&"); at < text.size(); at = text.find_first_of ("<&", at))
         {
-            const auto next = std::min (text.find ("&#", at), text.find (sectionStart, at));
-            replaced.append (text.substr (at, std::min (next, text.size()) - at));
-
-            if (next == std::string_view::npos)
-                break;
-
-            // A section holds no references, only what looks like them.
-            if (text.compare (next, sectionStart.size(), sectionStart) == 0)
+            if (text[at] == '<')
             {
-                const auto end = std::min (text.find ("]]>", next), text.size());
-                replaced.append (text.substr (next, end - next));
-                at = end;
+                at = skipMarkup (text, at);
                 continue;
             }
 
-            const auto [length, character] = readReference (text.substr (next));
+            const auto reference = readReference (text, at);
 
-            if (character >= firstStandIn && character < firstStandIn + standInRange)
-                return std::nullopt;
+            if (reference.isWhole && (isRefused (reference.character) || isStandIn (reference.character)))
+            {
+                replaced.append (text.substr (copied, at - copied));
+                appendStandIns (replaced, reference.character);
+                copied = at + reference.length;
+                isNeeded = isNeeded || isRefused (reference.character);
+            }
 
-            if (const auto index = indexOf (character); length > 0 && index >= 0)
-            {
-                replaced += "&#" + std::to_string (firstStandIn + (juce::uint32) index) + ";";
-                isNeeded = true;
-                at = next + length;
-            }
-            else
-            {
-                replaced += "&#";
-                at = next + 2;
-            }
+            at += reference.length;
         }
 
         if (! isNeeded || text.find (standInBytes) != std::string_view::npos)
             return std::nullopt;
 
+        replaced.append (text.substr (copied));
         return replaced;
     }
 
-    /** The characters back in place of their stand-ins. */
-    static std::string restore (std::string text)
+    /** The characters back in place of their stand-ins, which come in fours. */
+    static std::string restore (const std::string& text)
     {
-        for (auto at = text.find (standInBytes); at != std::string::npos; at = text.find (standInBytes, at + 1))
+        std::string restored;
+        size_t copied = 0;
+
+        for (auto at = text.find (standInBytes); at != std::string::npos; at = text.find (standInBytes, copied))
         {
-            const auto index = (int) (juce::uint8) text[at + standInBytes.size()] - 0x80;
+            restored.append (text, copied, at - copied);
+            copied = at + bytesPerCharacter;
 
-            if (index < 0 || index >= (int) numStandIns)
-                continue;
+            if (copied > text.size())
+                return restored;
 
-            text.replace (at, standInBytes.size() + 1, juce::String::charToString (characterAt (index)).toStdString());
+            juce::uint32 character = 0;
+
+            for (size_t i = 0; i < standInsPerCharacter; ++i)
+                character = (character << bitsPerStandIn) | ((juce::uint8) text[at + i * 4 + 3] & 0x3fu);
+
+            restored += juce::String::charToString ((juce::juce_wchar) character).toStdString();
         }
 
-        return text;
+        restored.append (text, copied);
+        return restored;
     }
 
 private:
-    /** From U+10FF00 on. In UTF-8 each begins with these bytes, as do all up to standInRange, and the fourth is 0x80
-        and its index.
-    */
-    static constexpr juce::uint32 firstStandIn = 0x10ff00, numStandIns = 0x22, standInRange = 0x40;
+    /** From U+10FF00 to U+10FF3F. In UTF-8 each begins with these bytes, and the fourth is 0x80 and its six bits. */
+    static constexpr juce::uint32 firstStandIn = 0x10ff00, numStandIns = 0x40;
     static constexpr std::string_view standInBytes { "\xf4\x8f\xbc" };
-    static constexpr std::string_view sectionStart { "<![CDATA[" };
-    static constexpr size_t maxDigits = 8;
+    static constexpr size_t standInsPerCharacter = 4, bitsPerStandIn = 6, bytesPerCharacter = 4 * standInsPerCharacter;
 
-    /** The controls, then the two characters that are none. Tab, line feed and carriage return are allowed. */
-    static juce::juce_wchar characterAt (int index)
+    /** The first character that four stand-ins cannot carry, and more than JUCE ever writes. */
+    static constexpr juce::uint32 tooLarge = 1u << (standInsPerCharacter * bitsPerStandIn);
+
+    static bool isStandIn (juce::uint32 c) { return c >= firstStandIn && c < firstStandIn + numStandIns; }
+
+    /** Tab, line feed and carriage return are allowed; a nul no string of JUCE's can hold. */
+    static bool isRefused (juce::uint32 c)
     {
-        return (juce::juce_wchar) (index < 0x20 ? index : 0xfffe + index - 0x20);
+        const auto isControl = c > 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        return isControl || (c >= 0xd800 && c < 0xe000) || c == 0xfffe || c == 0xffff || (c > 0x10ffff && c < tooLarge);
     }
 
-    /** Most documents have none, and are then not copied. */
-    static bool hasReferenceToReplace (std::string_view text)
+    static void appendStandIns (std::string& text, juce::uint32 character)
     {
-        for (auto at = text.find ("&#"); at != std::string_view::npos; at = text.find ("&#", at + 2))
-            if (const auto [length, character] = readReference (text.substr (at));
-                length > 0 && indexOf (character) >= 0)
-                return true;
-
-        return false;
+        for (auto i = (int) standInsPerCharacter; --i >= 0;)
+        {
+            text += standInBytes;
+            text += (char) (0x80u | ((character >> (bitsPerStandIn * (size_t) i)) & 0x3fu));
+        }
     }
 
-    static int indexOf (juce::uint32 character)
+    /** Where what begins at this "<" ends, for the kinds of markup that hold no references. */
+    static size_t skipMarkup (std::string_view text, size_t at)
     {
-        if (character == 0 || character == '\t' || character == '\n' || character == '\r')
-            return -1;
+        const auto skipTo = [&] (size_t from, std::string_view end)
+        {
+            const auto found = text.find (end, from);
+            return found == std::string_view::npos ? text.size() : found + end.size();
+        };
 
-        if (character < 0x20)
-            return (int) character;
+        const auto startsWith = [&] (std::string_view start) { return text.compare (at, start.size(), start) == 0; };
 
-        return character == 0xfffe || character == 0xffff ? (int) (character - 0xfffe + 0x20) : -1;
+        if (startsWith ("<!--"))
+            return skipTo (at + 4, "-->");
+
+        if (startsWith ("<![CDATA["))
+            return skipTo (at + 9, "]]>");
+
+        if (startsWith ("<?"))
+            return skipTo (at + 2, "?>");
+
+        if (startsWith ("<!DOCTYPE"))
+            return skipDocumentType (text, at + 9);
+
+        return at + 1;
     }
 
-    /** The length of a reference such as "&#10;" or "&#x1F;", and its character. No length if it is none. */
-    static std::pair<size_t, juce::uint32> readReference (std::string_view text)
+    /** Its literals may hold what looks like the start of a comment, and its comments a quote. */
+    static size_t skipDocumentType (std::string_view text, size_t at)
     {
-        const auto isHex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
-        const size_t first = isHex ? 3 : 2;
-        const auto end = text.find (';');
+        for (bool isInSubset = false; at < text.size();)
+        {
+            const auto c = text[at];
 
-        if (end == std::string_view::npos || end <= first || end - first > maxDigits)
-            return { 0, 0 };
+            if (c == '"' || c == '\'')
+                at = std::min (text.find (c, at + 1), text.size()) + 1;
+            else if (c == '<' && (text.compare (at, 4, "<!--") == 0 || text.compare (at, 2, "<?") == 0))
+                at = skipMarkup (text, at);
+            else if (c == '>' && ! isInSubset)
+                return at + 1;
+            else
+            {
+                isInSubset = c == '[' || (isInSubset && c != ']');
+                ++at;
+            }
+        }
 
+        return text.size();
+    }
+
+    struct Reference
+    {
+        size_t length;
+        bool isWhole;
+        juce::uint32 character;
+    };
+
+    /** A reference such as "&#10;" or "&#x1F;" at this "&", however many digits it has. Its length is what was read,
+        at least one.
+    */
+    static Reference readReference (std::string_view text, size_t at)
+    {
+        if (text.compare (at, 2, "&#") != 0)
+            return { 1, false, 0 };
+
+        const auto isHex = at + 2 < text.size() && (text[at + 2] == 'x' || text[at + 2] == 'X');
+        const auto first = at + (isHex ? 3 : 2);
+        auto end = first;
         juce::uint32 character = 0;
 
-        for (const auto c : text.substr (first, end - first))
+        for (; end < text.size(); ++end)
         {
+            const auto c = text[end];
             const auto value = isHex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (juce::uint8) c)
                                      : (c >= '0' && c <= '9' ? c - '0' : -1);
 
             if (value < 0)
-                return { 0, 0 };
+                break;
 
-            character = character * (isHex ? 16u : 10u) + (juce::uint32) value;
+            character = std::min (character * (isHex ? 16u : 10u) + (juce::uint32) value, tooLarge);
         }
 
-        return { end + 1, character };
+        const auto isWhole = end > first && end < text.size() && text[end] == ';';
+        return { end - at + (isWhole ? 1 : 0), isWhole, character };
     }
 };
 
@@ -234,6 +285,7 @@ public:
         XML_SetProcessingInstructionHandler (parser, instruction);
         XML_SetEntityDeclHandler (parser, entityDeclaration);
         XML_SetSkippedEntityHandler (parser, skippedEntity);
+        XML_SetAttlistDeclHandler (parser, attributeListDeclaration);
     }
 
     std::unique_ptr<juce::XmlElement> read (const juce::String& text)
@@ -380,6 +432,15 @@ private:
                                            const XML_Char*,
                                            const XML_Char*,
                                            const XML_Char*)
+    {
+        of (data).refuse();
+    }
+
+    /** Expat would add a declared default to every element of its type, over and over, where JUCE's parser gave none;
+        none of ours declares one.
+    */
+    static void XMLCALL
+    attributeListDeclaration (void* data, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
         of (data).refuse();
     }

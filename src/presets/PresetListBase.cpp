@@ -2,6 +2,7 @@
 
 #include "core/Backwards.h"
 #include "core/SimpleTaggedItem.h"
+#include "core/StoredPaths.h"
 #include "core/XmlDocuments.h"
 #include "frame/Product.h"
 #include "frame/VRNXFrame.h"
@@ -521,8 +522,7 @@ void PresetListBase::readXml (const juce::XmlElement& element, int, juce::UndoMa
         }
 
         // A path from another system, for one, is not absolute here. The file is read again when it is compared.
-        const auto path = own->getStringAttribute (lastFileAttribute);
-        currentFile = juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+        currentFile = storedpaths::toFileIfAbsolute (own->getStringAttribute (lastFileAttribute));
         currentFileContent.reset();
     }
     else

@@ -1,6 +1,8 @@
 #include "core/XmlDocuments.h"
 
 #include <clocale>
+#include <cstring>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace vrnx::test
@@ -91,7 +93,11 @@ TEST (XmlReader, RefusesWhatCouldExpandOrOverwhelmAndReadsTheRest)
         { "a control that JUCE writes", "<r a='&#1;'>&#x1f;</r>", true },
         { "a control and a character that stands in for one",
           "<r a='&#1;' b='" + juce::String::charToString (0x10ff01) + "'/>", false },
-        { "a control and a reference to a character that stands in for one", "<r a='&#1;' b='&#x10FF3F;'/>", false },
+        { "a control and a reference to a character that stands in for one", "<r a='&#1;' b='&#x10FF3F;'/>", true },
+        { "a control and an attribute-list declaration", "<!DOCTYPE r [<!ATTLIST r z CDATA 'd'>]><r a='&#1;'/>",
+          false },
+        { "an attribute-list declaration without a default", "<!DOCTYPE r [<!ATTLIST r z CDATA #IMPLIED>]><r/>",
+          false },
         { "a control in a section", "<r><![CDATA[&#1;]]></r>", true },
         { "only the root's opening tag is read when that is all that is asked for", "<r a='1'><a>&z;", false },
     };
@@ -122,6 +128,10 @@ TEST (XmlReader, ReadsDocumentsAsJuceReadsThem)
         "<a><![CDATA[ <b> ]]>t<![CDATA[]]><![CDATA[  ]]></a>",
         "<a>\r\nx\r\ny\r\n</a>",
         "<Quenza><a>l\xc3\xa4nger</a><b:c d:e=\"\"/></Quenza>",
+        "<a v='&#1;&#55296;&#57343;&#1114112;&#2097151;&#4194303;&#xFFFE;'>&#31;&#56320;x</a>",
+        "<a v='&#1;&#1114881;&#1114943;'>&#1114880;&#65535;</a>",
+        "<a>&#1;<!--<![CDATA[--><b c='&#2;'/><?p <![CDATA[?><b c='&#3;'/></a>",
+        "<!DOCTYPE a [<!-- don't --><!ELEMENT a ANY>]><a v='&#1;'/>",
     };
 
     for (const auto* locale : { "C", "C.UTF-8" })
@@ -151,8 +161,11 @@ TEST (XmlReader, ReadsWhatJuceWritesAsItWas)
     child->addTextElement ("AAAA\nBBBB & <CCCC>");
     root.createNewChildElement ("empty")->setAttribute ("x", "");
 
-    // A name on Linux may hold controls, which XML allows in no form, but JUCE writes as references.
-    const auto controls = juce::String ("a\x01\x1f&#1;") + juce::String::charToString (0xffff) + "b";
+    // A name on Linux may hold controls and bytes that are not UTF-8, which XML allows in no form, but JUCE writes as
+    // references.
+    const auto controls = juce::String ("a\x01\x1f&#1;") + juce::String::charToString (0xffff) + "b"
+                          + juce::String::fromUTF8 ("\xed\xa0\x80.wav\xf7\xbf\xbf\xbf\xff\xbf\xbf\xbf")
+                          + juce::String::charToString (0x10ff01);
     root.createNewChildElement ("controls")->setAttribute ("name", controls);
     root.getChildByName ("controls")->addTextElement (controls);
 
@@ -161,6 +174,80 @@ TEST (XmlReader, ReadsWhatJuceWritesAsItWas)
         const auto read = parseXmlText (text);
         ASSERT_NE (read, nullptr) << text;
         EXPECT_TRUE (read->isEquivalentTo (&root, false)) << text << "\n" << read->toString();
+    }
+}
+
+TEST (XmlReader, ReadsAReferenceOfAnyLengthBesideAControlAsItIsWritten)
+{
+    const auto root = parseXmlText ("<r a='&#1;&#x000000010FF02;&#00000000000000000000065;'/>");
+    ASSERT_NE (root, nullptr);
+    EXPECT_EQ (root->getStringAttribute ("a"), "\x01" + juce::String::charToString (0x10ff02) + "A");
+
+    // A literal of the document type may hold what looks like the start of a comment.
+    const auto standIn = juce::String::charToString (0x10ff01);
+    const auto typed =
+        parseXmlText ("<!DOCTYPE r SYSTEM '<!--'><r b='" + repeated ("&#x10FF01;", 4) + "' c='-->' a='&#1;'/>");
+    ASSERT_NE (typed, nullptr);
+    EXPECT_EQ (typed->getStringAttribute ("b"), repeated (standIn, 4));
+}
+
+TEST (XmlReader, AddsNoDefaultsOfAttributesThatTheDocumentDeclares)
+{
+    const auto root = parseXmlText ("<!DOCTYPE a [<!ATTLIST a z CDATA 'dflt'>]><a/>");
+    EXPECT_TRUE (root == nullptr || root->getNumAttributes() == 0);
+}
+
+/** The processor time of this thread alone, which other work on the machine does not lengthen. */
+double getThreadSeconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
+}
+
+TEST (XmlReader, TakesTimeInProportionToTheLengthOfReferences)
+{
+    constexpr int shortLength = 1 << 17, factor = 8;
+
+    const struct
+    {
+        const char* name;
+        const char *start, *repeated, *end;
+    } cases[] {
+        { "controls in an attribute", "<r a=\"", "&#1;", "\"/>" },
+        { "controls in a text", "<r>", "&#1;", "</r>" },
+        { "references cut short", "<r>", "&#", "</r>" },
+        { "digits without an end", "<r>&#1;&#", "1", "</r>" },
+        { "sections that do not end", "<r a='&#1;'>", "&#<![CDATA[", "</r>" },
+    };
+
+    // Long enough for a clock that counts in coarse steps, as some systems' do.
+    constexpr double leastSeconds = 0.1;
+
+    for (const auto& testCase : cases)
+    {
+        const auto measure = [&] (int length)
+        {
+            const auto times = length / (int) strlen (testCase.repeated);
+            const auto text = testCase.start + repeated (testCase.repeated, times) + testCase.end;
+            const auto start = getThreadSeconds();
+            auto seconds = 0.0;
+            int numReads = 0;
+
+            do
+            {
+                parseXmlText (text);
+                ++numReads;
+                seconds = getThreadSeconds() - start;
+            } while (seconds < leastSeconds);
+
+            return seconds / numReads;
+        };
+
+        const auto shortSeconds = measure (shortLength), longSeconds = measure (shortLength * factor);
+
+        // In proportion, the longer takes 8 times as long; by the square, 64 times.
+        EXPECT_LT (longSeconds, 3.0 * factor * shortSeconds) << testCase.name;
     }
 }
 

@@ -141,6 +141,31 @@ TEST (Frame, AbsurdStoredValuesAreMadeSane)
     EXPECT_EQ (instance.presets.getCurrentFile(), juce::File());
 }
 
+TEST (Frame, TheStoredPresetFileIsKeptAsWrittenOrIsNone)
+{
+    // What the system would find at the path; "~" is no folder to it, and a path that is not absolute counts as none.
+    const struct
+    {
+        const char *written, *kept;
+    } cases[]
+    {
+        { "relative.xml", "" },
+#if JUCE_WINDOWS
+            { "C:\\a\\..\\..\\b\\x.xml", "C:\\a\\..\\..\\b\\x.xml" }, { "C:/a/x.xml", "C:\\a\\x.xml" },
+#else
+            { "~/x.xml", "" }, { "/a/link/../x.xml", "/a/link/../x.xml" },
+#endif
+    };
+
+    for (const auto& [written, kept] : cases)
+    {
+        TestInstance instance;
+        restoreState (instance.frame, wrap ("<Tester><presetlistbase type=\"Tester\" lastfile=\""
+                                            + juce::String (written) + "\"/></Tester>"));
+        EXPECT_EQ (instance.presets.getCurrentFile().getFullPathName(), kept) << written;
+    }
+}
+
 TEST (Frame, KeyMappingsTravelWithTheState)
 {
     TestInstance old, fresh;

@@ -234,7 +234,6 @@ TEST_P (DamagedFiles, AFileIsReadOnlyAsFarAsItsDataGoes)
     }
 }
 
-#if ! JUCE_WINDOWS
 void restoreSamplePath (host::HostedPlugin& plugin, const juce::String& path)
 {
     host::StateDocument state (plugin.getState());
@@ -242,6 +241,7 @@ void restoreSamplePath (host::HostedPlugin& plugin, const juce::String& path)
     plugin.setState (state.toBlock());
 }
 
+#if ! JUCE_WINDOWS
 TEST_P (DamagedFiles, APipeIsNeverOpened)
 {
     const auto makePipe = [] (const juce::File& file)
@@ -283,8 +283,16 @@ TEST_P (DamagedFiles, AStoredPathIsKeptAsWrittenAndFoundAsTheSystemFindsIt)
 
     restoreSamplePath (*plugin, "~/tones.wav");
     EXPECT_EQ (getSamplePath (*plugin), "~/tones.wav");
+}
+#endif
 
-    #if JUCE_WINDOWS
+#if JUCE_WINDOWS
+TEST_P (DamagedFiles, AStoredPathKeepsItsDriveAndItsPrefixOnWindows)
+{
+    const auto tones = writeTones ("other/tones.wav");
+    const auto plugin = load();
+    plugin->prepare (sampleRate, blockSize);
+
     // JUCE took the drive away with the first "..", and made a share of a device's path.
     const auto path = tones.getFullPathName();
     const auto beyondTheTop = path.substring (0, 3) + "..\\..\\" + path.substring (3);
@@ -295,7 +303,12 @@ TEST_P (DamagedFiles, AStoredPathIsKeptAsWrittenAndFoundAsTheSystemFindsIt)
         EXPECT_TRUE (playsTones (*plugin)) << written;
         EXPECT_EQ (getSamplePath (*plugin), written);
     }
-    #endif
+
+    // Windows reads a slash as a backslash, but JUCE finds the file's name, by which a missing one is looked for, only
+    // after a backslash.
+    restoreSamplePath (*plugin, path.replaceCharacter ('\\', '/'));
+    EXPECT_TRUE (playsTones (*plugin));
+    EXPECT_EQ (getSamplePath (*plugin), path);
 }
 #endif
 

@@ -1,6 +1,7 @@
 #include "instrument/resources/AudioDataClient.h"
 
 #include "core/Backwards.h"
+#include "core/StoredPaths.h"
 #include "core/XmlDocuments.h"
 #include "frame/AudioFormatManagerEx.h"
 #include "instrument/resources/AudioFileAccess.h"
@@ -195,7 +196,7 @@ void AudioDataClient::readXml (const juce::XmlElement& element)
 {
     if (element.hasAttribute (pathAttribute))
     {
-        const auto file = audiofiles::fromStoredPath (element.getStringAttribute (pathAttribute));
+        const auto file = storedpaths::toFile (element.getStringAttribute (pathAttribute));
 
         isFromDocument = true;
         setReference ({ file, element.getStringAttribute (digestAttribute) }, false, false);

@@ -1,6 +1,7 @@
 #include "instrument/resources/AudioDataPart.h"
 
 #include "core/Backwards.h"
+#include "core/StoredPaths.h"
 #include "core/XmlDocuments.h"
 #include "instrument/resources/AudioDataOverviewImage.h"
 #include "instrument/resources/AudioFileAccess.h"
@@ -305,7 +306,7 @@ void AudioDataPart::readDescriptorXml (const juce::XmlElement& element)
 {
     if (hasTag (element, descriptorTag))
     {
-        file = audiofiles::fromStoredPath (element.getStringAttribute (partPathAttribute));
+        file = storedpaths::toFile (element.getStringAttribute (partPathAttribute));
         load (true);
     }
     else if (hasTag (element, embeddedTag))

@@ -1,6 +1,7 @@
 #include "instrument/resources/AudioFileAccess.h"
 
 #include "core/DocumentChecks.h"
+#include "core/StoredPaths.h"
 #include "frame/AudioFormatManagerEx.h"
 #include "instrument/resources/ChunkMaskingStream.h"
 #include "instrument/resources/FlacFrames.h"
@@ -79,15 +80,6 @@ std::unique_ptr<juce::AudioFormatReader> ifUsable (juce::AudioFormatReader* open
     return reader;
 }
 
-bool isAbsolute (const juce::String& path)
-{
-#if JUCE_WINDOWS
-    return juce::File::isAbsolutePath (path);
-#else
-    return path.startsWithChar ('/');
-#endif
-}
-
 /** The most channels that any of a WAV file's format chunks gives, since JUCE's reader takes each one it finds; 0 for
     another file.
 */
@@ -125,18 +117,10 @@ std::unique_ptr<juce::FileInputStream> openStream (const juce::File& file)
 }
 } // namespace
 
-juce::File fromStoredPath (const juce::String& path)
-{
-    // juce::File would take "link/.." away, where the system goes through the link, and read "~" as the home folder.
-    // On Windows it took the drive away with the first "..", and made a share of a device's path. Each system resolves
-    // a path as it is written.
-    return juce::File::createFileWithoutCheckingPath (path);
-}
-
 bool exists (const juce::File& file)
 {
     // A pipe or a device would hold up whoever opens it, or never come to its end.
-    return isAbsolute (file.getFullPathName()) && documents::isRegularFile (file);
+    return storedpaths::isAbsolute (file.getFullPathName()) && documents::isRegularFile (file);
 }
 
 std::unique_ptr<juce::AudioFormatReader> open (const juce::File& file)

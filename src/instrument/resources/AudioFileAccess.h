@@ -8,11 +8,6 @@
 namespace vrnx::audiofiles
 {
 
-/** Keeps the path as it is written, to be resolved as the system does. One that another system stored may not be
-    absolute here, and "~" is no folder to the system.
-*/
-juce::File fromStoredPath (const juce::String&);
-
 /** Whether it is a regular file: not a folder, a pipe or a device. False for a path that is not absolute, whatever
     lies in the working directory.
 */

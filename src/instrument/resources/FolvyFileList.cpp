@@ -1,6 +1,7 @@
 #include "instrument/resources/FolvyFileList.h"
 
 #include "core/Backwards.h"
+#include "core/StoredPaths.h"
 #include "core/XmlDocuments.h"
 #include "frame/DataFolders.h"
 #include "instrument/resources/AudioFileAccess.h"
@@ -42,7 +43,7 @@ juce::Array<juce::File> getFolders (const juce::FileSearchPath& folders)
 
     // One with the separator in its name comes quoted, and in more than one piece.
     for (int i = 0; i < folders.getNumPaths(); ++i)
-        written.add (paths.size() == folders.getNumPaths() ? audiofiles::fromStoredPath (paths[i]) : folders[i]);
+        written.add (paths.size() == folders.getNumPaths() ? storedpaths::toFile (paths[i]) : folders[i]);
 
     return written;
 }
@@ -74,7 +75,7 @@ FolvyFileList::FolvyFileList()
     if (const auto document = readXmlFile (getSearchPathFile(), false, documents::maxSettingsBytes))
         for (const auto* child : document->getChildIterator())
             if (const auto path = child->getStringAttribute (folderPathAttribute); juce::File::isAbsolutePath (path))
-                searchPath.add (audiofiles::fromStoredPath (path));
+                searchPath.add (storedpaths::toFile (path));
 }
 
 FolvyFileList::~FolvyFileList()
