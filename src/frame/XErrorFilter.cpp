@@ -3,6 +3,10 @@
 
 #include "frame/XErrorFilter.h"
 
+#if JUCE_LINUX || JUCE_BSD
+    #include <dlfcn.h>
+#endif
+
 namespace vrnx
 {
 
@@ -16,6 +20,9 @@ namespace
 std::atomic<::Display*> ownDisplay { nullptr };
 std::atomic<XErrorHandler> earlierHandler { nullptr };
 
+/** Whether the filter is a link of Xlib's chain of handlers: current, or the one that another handler passes on to. */
+std::atomic<bool> isInChain { false };
+
 int filterError (::Display* display, XErrorEvent* error)
 {
     if (display == ownDisplay.load())
@@ -23,6 +30,17 @@ int filterError (::Display* display, XErrorEvent* error)
 
     const auto earlier = earlierHandler.load();
     return earlier != nullptr ? earlier (display, error) : 0;
+}
+
+/** A handler installed over the filter may pass errors on to it for as long as the process runs: the library that
+    holds it stays loaded for that handler, even once the host has let it go.
+*/
+void keepLibraryLoaded()
+{
+    Dl_info library {};
+
+    if (dladdr (reinterpret_cast<void*> (&filterError), &library) != 0 && library.dli_fname != nullptr)
+        dlopen (library.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 } // namespace
 
@@ -42,7 +60,10 @@ void XErrorFilter::removeOnceNoWindowIsLeft()
 XErrorFilter::XErrorFilter()
 {
     ownDisplay = juce::XWindowSystem::getInstance()->getDisplay();
-    earlierHandler = juce::X11Symbols::getInstance()->xSetErrorHandler (filterError);
+
+    // Still in the chain under another handler, the filter is called again as it is.
+    if (! isInChain.exchange (true))
+        earlierHandler = juce::X11Symbols::getInstance()->xSetErrorHandler (filterError);
 }
 
 XErrorFilter::~XErrorFilter()
@@ -55,13 +76,23 @@ XErrorFilter::~XErrorFilter()
         symbols->xSync (ownDisplay, False);
     }
 
-    const auto current = symbols->xSetErrorHandler (earlierHandler);
-
-    if (current != filterError)
-        symbols->xSetErrorHandler (current);
-
+    // Whatever comes meanwhile meets the filter, which passes it on.
     ownDisplay = nullptr;
-    earlierHandler = nullptr;
+    const auto current = symbols->xSetErrorHandler (filterError);
+
+    if (current == filterError)
+    {
+        symbols->xSetErrorHandler (earlierHandler);
+        earlierHandler = nullptr;
+        isInChain = false;
+    }
+    else
+    {
+        // Another handler came over this one, and may pass errors on to it: it stays, and passes them all on.
+        symbols->xSetErrorHandler (current);
+        keepLibraryLoaded();
+    }
+
     clearSingletonInstance();
 }
 

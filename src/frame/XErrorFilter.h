@@ -15,8 +15,9 @@ namespace vrnx
 
     One instance for the process, installed by the first editor, and removed once the last editor's window is gone, or
     else at shutdown, before JUCE closes its display: a host then finds its own handler current again. Removing lets
-    the errors still on their way arrive first, and puts the earlier handler back, unless another has replaced this one
-    since. Message thread only. Does nothing on Windows, or without a display.
+    the errors still on their way arrive first, and puts the earlier handler back, unless another has been installed over
+    this one since: then this one stays where that one may pass errors on to it, and passes every error on. On the
+    message thread, or under its lock. Does nothing on Windows, or without a display.
 */
 class XErrorFilter : public juce::DeletedAtShutdown
 {

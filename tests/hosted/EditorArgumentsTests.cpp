@@ -418,6 +418,27 @@ TEST_P (EditorXErrors, TheHostsOwnHandlerHearsItsOwnErrorsAndNoneOfTheEditors)
     EXPECT_EQ (host.errorsOnOthers, 0);
 }
 
+TEST_P (EditorXErrors, AHandlerInstalledOverTheEditorsStillReachesTheHostsOnceTheEditorHasGone)
+{
+    HostsX host (true);
+    ASSERT_NE (host.display, nullptr);
+
+    {
+        const auto plugin = load();
+        RawEditor editor (*plugin, GetParam(), getBinary());
+        ASSERT_TRUE (editor.canOpen());
+        editor.open (host.createWindow());
+
+        // As a host's trap does: it passes every error on to the handler that it found, which is the editor's.
+        static XErrorHandler found = nullptr;
+        found = XSetErrorHandler ([] (Display* display, XErrorEvent* error) { return found (display, error); });
+        editor.close();
+    }
+
+    host.causeError();
+    EXPECT_EQ (host.errorsOnOwnConnection, 1);
+}
+
 #endif
 
 } // namespace
