@@ -66,8 +66,10 @@ void ScratcherModule::process()
     auto& left = output.getChannel (0);
     auto& right = output.getChannel (1);
 
+    // The sample may go while the block renders: a block that began with sound is filtered all the same.
+    const auto wasSilent = scratcher.isSilent();
     scratch (left.getData(), right.getData(), output.getNumSamples());
-    filter (left.getData(), right.getData(), output.getNumSamples());
+    filter (left.getData(), right.getData(), output.getNumSamples(), wasSilent && scratcher.isSilent());
 
     left.addWriter();
     right.addWriter();
@@ -121,10 +123,10 @@ void ScratcherModule::handleEvent (const juce::MidiMessageMetadata& event)
         scratcher.setTarget (coarseValue / (numDataValues - 1.0));
 }
 
-void ScratcherModule::filter (float* left, float* right, int numSamples)
+void ScratcherModule::filter (float* left, float* right, int numSamples, bool isSilent)
 {
     // Once the sample has gone, the filters would ring out what they held of it. They wait at rest for the next.
-    if (scratcher.isSilent())
+    if (isSilent)
     {
         highPassState.restart();
         lowPassState.restart();

@@ -41,7 +41,7 @@ public:
 private:
     void scratch (float* left, float* right, int numSamples);
     void handleEvent (const juce::MidiMessageMetadata&);
-    void filter (float* left, float* right, int numSamples);
+    void filter (float* left, float* right, int numSamples, bool isSilent);
 
     EQBand lowPass, highPass;
     BiquadFilterState highPassState { &highPass }, lowPassState { &lowPass };

@@ -63,9 +63,12 @@ private:
                 box->grabKeyboardFocus();
     }
 
-    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    bool keyPressed (const juce::KeyPress& key, juce::Component*) override
     {
-        auto* box = dialog != nullptr && origin == dialog.getComponent() ? findNameBox (*dialog) : nullptr;
+        // Only what no field of the dialog has the focus for: the list and the other boxes keep their keys.
+        const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        const auto isForTheDialog = focused == nullptr || focused == dialog.getComponent();
+        auto* box = dialog != nullptr && isForTheDialog ? findNameBox (*dialog) : nullptr;
 
         if (box == nullptr)
             return false;
