@@ -401,6 +401,8 @@ TEST (ResourceThreads, InstancesComeAndGoWhileTheUserFindsTheirFiles)
         }
     }
 
+    // The parts that the hosts' threads left go on the message thread.
+    deliverMessages();
     EXPECT_EQ (list.getNumFiles(), 0);
 }
 
