@@ -203,8 +203,8 @@ vrnx_mend("LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);"
 #   whose size does not fit the block, or whose tree is not as JUCE writes one, is ignored, and the whole block is the
 #   plug-in's own state (JucePrivateData.cpp).
 # - A host's stream may give fewer bytes than asked for; each piece was written over the one before.
-vrnx_mend("class JuceVST3Component;"
-          "class JuceVST3Component; bool isSoundJucePrivateData (const char*, uint64, size_t);")
+vrnx_mend("\nclass JuceVST3Component;"
+          "\nclass JuceVST3Component; bool isSoundJucePrivateData (const char*, uint64, size_t);")
 vrnx_mend("if (magic == kJucePrivateDataIdentifier)"
           "if (magic == kJucePrivateDataIdentifier && isSoundJucePrivateData (buffer, size, jucePrivDataIdentifierSize))")
 vrnx_mend("state->read (block.getData(), static_cast<int32> (block.getSize()), &bytesRead)"
