@@ -239,6 +239,18 @@ vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
         const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
 hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
 
+# Making a VST 3 instance waited for the message thread, which a host's main thread with a view attached is, and which
+# may be waiting for the thread that makes it: the component's links to its processor and its controller were set
+# through a temporary, whose end took the message thread's lock to let go of nothing. A link is set in place now, and
+# the lock is taken only to let go of something, which may be the last of it.
+vrnx_mend("        LockedVSTComSmartPtr& operator= (const LockedVSTComSmartPtr&) = default;"
+          "        LockedVSTComSmartPtr& operator= (const LockedVSTComSmartPtr& other) { return *this = other.ptr; }\n\
+        LockedVSTComSmartPtr& operator= (const VSTComSmartPtr<T>& other) { if (ptr == nullptr) ptr = other; \
+else { const MessageManagerLock mmLock; ptr = other; } return *this; }")
+vrnx_mend("            const MessageManagerLock mmLock;\n            ptr = {};"
+          "            if (ptr == nullptr) return;\n            const MessageManagerLock mmLock;\n            ptr = {};")
+vrnx_mend("        juceVST3EditController = {};" "        juceVST3EditController = VSTComSmartPtr<JuceVST3EditController>{};")
+
 # Editor arguments, VST 3. A huge size in onSize overflowed JUCE's image of the window: it is held to what
 # checkSizeConstraint gives, which for an editor that the host cannot resize is its own size. A scale factor that is not
 # finite and positive made the view 0 by 0 from then on, and that was stored: it is ignored.
