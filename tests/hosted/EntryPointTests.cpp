@@ -273,6 +273,52 @@ TEST_F (Vst2EditorThreads, AVst2InstanceIsMadeOnAWorkerWhileTheThreadWithAnEdito
         vst2::call (*made, vst2::close);
 }
 
+TEST_F (Vst2EditorThreads, TheThreadWithAnEditorOpenMakesAndClosesInstancesWhileAWorkerWaitsForItToCloseOne)
+{
+    auto* closedOnAWorker = entryPoint (vst2::answerAsHost);
+    ASSERT_NE (closedOnAWorker, nullptr);
+    std::atomic<bool> isClosing { false };
+    auto worker = std::async (std::launch::async,
+                              [&]
+                              {
+                                  isClosing = true;
+                                  vst2::call (*closedOnAWorker, vst2::close);
+                              });
+
+    // Should this thread wait for the worker, which waits for it, the watchdog runs the loop in its place after a bound
+    // that no machine needs, so that the test fails and ends.
+    std::promise<void> madeAndClosed;
+    std::atomic<bool> wasStuck { false };
+    std::thread watchdog (
+        [&, done = madeAndClosed.get_future()]
+        {
+            if (done.wait_for (std::chrono::seconds (30)) == std::future_status::ready)
+                return;
+
+            wasStuck = true;
+
+            while (done.wait_for (std::chrono::milliseconds (1)) != std::future_status::ready)
+                vst2::call (*shown, vst2::editIdle);
+        });
+
+    while (! isClosing)
+        std::this_thread::yield();
+
+    // Without the loop, as a host's main thread may be busy with something else meanwhile.
+    constexpr int numRounds = 20;
+
+    for (int round = 0; round < numRounds; ++round)
+        if (auto* made = entryPoint (vst2::answerAsHost))
+            vst2::call (*made, vst2::close);
+
+    madeAndClosed.set_value();
+    watchdog.join();
+    EXPECT_FALSE (wasStuck) << "this thread waited for the worker, which waited for it";
+
+    while (worker.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+        vst2::call (*shown, vst2::editIdle);
+}
+
 TEST_F (Vst2EditorThreads, Vst2InstancesAreMadeAndClosedOnWorkersWhileTheThreadWithAnEditorOpenRunsItsLoop)
 {
     // What the makers leave for the message thread meets whatever the editor has it do meanwhile.
