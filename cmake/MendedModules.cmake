@@ -67,6 +67,31 @@ else()
     target_sources(vrnx_juce PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HeldXEvents.cpp)
 endif()
 
+# A plug-in instance is a command manager, which signed itself and its key mappings on with the desktop as it was made:
+# that list is the message thread's, and a host may make an instance on any thread, also while its message thread
+# waits for that very thread. Off the message thread the two sign on when it next gets to them; one that goes before
+# that was never on the list.
+file(READ ${JUCE_MODULES_DIR}/juce_gui_basics/commands/juce_ApplicationCommandManager.cpp source)
+set(focus_sign_on "struct VrnxFocusSignOn { \
+static void add (FocusChangeListener& listener) { \
+if (MessageManager::existsAndIsLockedByCurrentThread()) { Desktop::getInstance().addFocusChangeListener (&listener); return; } \
+const ScopedLock sl (getLock()); getWaiting().addIfNotAlreadyThere (&listener); MessageManager::callAsync (signOnWaiting); } \
+static void remove (FocusChangeListener& listener) { \
+{ const ScopedLock sl (getLock()); if (getWaiting().contains (&listener)) { getWaiting().removeAllInstancesOf (&listener); return; } } \
+Desktop::getInstance().removeFocusChangeListener (&listener); } \
+static void signOnWaiting() { const ScopedLock sl (getLock()); \
+for (auto* listener : getWaiting()) Desktop::getInstance().addFocusChangeListener (listener); getWaiting().clear(); } \
+static CriticalSection& getLock() { static CriticalSection lock; return lock; } \
+static Array<FocusChangeListener*>& getWaiting() { static Array<FocusChangeListener*> waiting; return waiting; } };")
+vrnx_mend("namespace juce\n{\n" "namespace juce\n{\n${focus_sign_on}\n")
+vrnx_mend("    Desktop::getInstance().addFocusChangeListener (this);" "    VrnxFocusSignOn::add (*this);")
+vrnx_mend("    Desktop::getInstance().removeFocusChangeListener (this);" "    VrnxFocusSignOn::remove (*this);")
+vrnx_write_mended_file(juce_gui_basics commands/juce_ApplicationCommandManager.cpp)
+file(READ ${JUCE_MODULES_DIR}/juce_gui_basics/commands/juce_KeyPressMappingSet.cpp source)
+vrnx_mend("Desktop::getInstance().addFocusChangeListener (this);" "VrnxFocusSignOn::add (*this);")
+vrnx_mend("Desktop::getInstance().removeFocusChangeListener (this);" "VrnxFocusSignOn::remove (*this);")
+vrnx_compile_mended_module(juce_gui_basics commands/juce_KeyPressMappingSet.cpp)
+
 # A host embeds a VST 3 editor's window in one of its own. When the editor resized that window, the host answered
 # later, and a host that had closed the editor meanwhile had the answer use it after it was gone.
 if(NOT WIN32)

@@ -81,22 +81,26 @@ set(shutdown_thread "struct ShutdownThread { bool isLastInstance = false; ~Shutd
 MessageManager::getInstance()->setCurrentThreadAsMessageThread(); } } shutdownThread;")
 vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
           "${shutdown_thread} SharedResourcePointer<MessageThread> messageThread;")
-vrnx_mend("            MessageManagerLock mmLock;"
-          "            MessageManagerLock mmLock; shutdownThread.isLastInstance = messageThread.getReferenceCount() == 1;")
 
 # Host threads that made instances at once on Linux shared one host-driven event loop, which made the first of them the
 # message thread; the others waited for good for it to answer. One instance is made at a time, each on a thread that is
-# the message thread while it makes it. Closing one is kept apart too: the last to close shuts JUCE down, which the next
-# to be made starts again.
+# the message thread while it makes it. The end of one that closes is kept apart too: the last to go shuts JUCE down,
+# which the next to be made starts again. Its turn comes once it has let go of the message thread, which a thread that
+# closes one waits for, and which may be making an instance meanwhile: the turn is taken as the wrapper's members go,
+# and let go of after the last of them.
 if(NOT WIN32)
     vrnx_mend("class JuceVSTWrapper;\n"
               "class JuceVSTWrapper;\nstatic CriticalSection& instancesComeAndGo() { static CriticalSection lock; return lock; }\n")
     vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
               "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
         const ScopedLock oneAtATime (instancesComeAndGo());\n")
-    vrnx_mend("            wrapper->dispatcher (opCode, args);\n            delete wrapper;"
-              "            const ScopedLock oneAtATime (instancesComeAndGo());\n\
-            wrapper->dispatcher (opCode, args);\n            delete wrapper;")
+    vrnx_mend("    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n"
+              "    struct TurnToGo { std::optional<ScopedLock> held; } turnToGo;\n    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n")
+    set(take_turn_to_go "struct TakeTurnToGo { JuceVSTWrapper& wrapper; ~TakeTurnToGo() { \
+wrapper.turnToGo.held.emplace (instancesComeAndGo()); \
+wrapper.shutdownThread.isLastInstance = wrapper.messageThread.getReferenceCount() == 1; } } takeTurnToGo { *this };")
+    vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
+              "SharedResourcePointer<MessageThread> messageThread; ${take_turn_to_go}")
 endif()
 
 # Editor arguments, VST 2: a scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its
@@ -238,6 +242,18 @@ vrnx_mend("    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n"
           "    void unregisterHandlerForFrame (IPlugFrame* plugFrame)\n    {\n\
         const ScopeGuard afterwards { [this] { if (hostRunLoops.empty() && ! messageThread->isRunning()) \
 hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [this] { messageThread->start(); }); } };\n")
+
+# Making a VST 3 instance waited for the message thread, which a host's main thread with a view attached is, and which
+# may be waiting for the thread that makes it: the component's links to its processor and its controller were set
+# through a temporary, whose end took the message thread's lock to let go of nothing. A link is set in place now, and
+# the lock is taken only to let go of something, which may be the last of it.
+vrnx_mend("        LockedVSTComSmartPtr& operator= (const LockedVSTComSmartPtr&) = default;"
+          "        LockedVSTComSmartPtr& operator= (const LockedVSTComSmartPtr& other) { return *this = other.ptr; }\n\
+        LockedVSTComSmartPtr& operator= (const VSTComSmartPtr<T>& other) { if (ptr == nullptr) ptr = other; \
+else { const MessageManagerLock mmLock; ptr = other; } return *this; }")
+vrnx_mend("            const MessageManagerLock mmLock;\n            ptr = {};"
+          "            if (ptr == nullptr) return;\n            const MessageManagerLock mmLock;\n            ptr = {};")
+vrnx_mend("        juceVST3EditController = {};" "        juceVST3EditController = VSTComSmartPtr<JuceVST3EditController>{};")
 
 # Editor arguments, VST 3. A huge size in onSize overflowed JUCE's image of the window: it is held to what
 # checkSizeConstraint gives, which for an editor that the host cannot resize is its own size. A scale factor that is not

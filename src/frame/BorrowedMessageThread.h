@@ -16,7 +16,7 @@ class BorrowedMessageThread
 public:
     static constexpr int usualPatienceMs = 2000;
 
-    /** For what can only be done on the message thread: making and deleting an instance. */
+    /** For what can only be done on the message thread: deleting an instance. */
     static constexpr int waitAsLongAsItTakes = -1;
 
     explicit BorrowedMessageThread (int patienceMs = usualPatienceMs);

@@ -31,7 +31,8 @@ private:
 /** One plug-in instance as the host sees it: its product, its undo history, its state document and its editor.
 
     The host owns the frame, and the frame the product. A subclass supplies the audio processing. The state may be saved
-    and restored on any thread. Whoever creates a frame off the message thread holds a BorrowedMessageThread meanwhile.
+    and restored on any thread, and it may be made on any thread, while the message thread waits for that one: what only
+    the message thread may do is left to it. Deleting it holds the message thread.
 */
 class VRNXFrame : protected DestroyedOnAnyThread,
                   public AudioProcessorLight,

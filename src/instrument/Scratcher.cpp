@@ -1,5 +1,6 @@
 #include "instrument/Scratcher.h"
 
+#include "core/OnMessageThread.h"
 #include "core/XmlDocuments.h"
 #include "instrument/resources/AudioDataPart.h"
 
@@ -25,7 +26,7 @@ Scratcher::Scratcher() : XmlAble ("scratcher")
 {
     loop.addListener (this);
     loop.addMarker (&startMarker);
-    startMarker.addChangeListener (this);
+    onMessageThread (*this, [] (Scratcher& scratcher) { scratcher.startMarker.addChangeListener (&scratcher); });
     startMarker.addClassListener (this);
     audioPart.addListener (this);
     time.setRecalculator (this);

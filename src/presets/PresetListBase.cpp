@@ -1,6 +1,7 @@
 #include "presets/PresetListBase.h"
 
 #include "core/Backwards.h"
+#include "core/OnMessageThread.h"
 #include "core/SimpleTaggedItem.h"
 #include "core/StoredPaths.h"
 #include "core/XmlDocuments.h"
@@ -60,7 +61,7 @@ PresetListBase::PresetListBase (Product& product)
     : PresetListBase (product.getTypeName(), product.getTypeName() + "/presets", {})
 {
     history = &product.getFrame()->getHistory();
-    history->addChangeListener (this);
+    onMessageThread (*this, [] (PresetListBase& list) { list.history->addChangeListener (&list); });
 
     setPresetSource (&product);
     addListener (&product);

@@ -1,7 +1,5 @@
 #include "product/Quenza.h"
 
-#include "frame/BorrowedMessageThread.h"
-
 namespace vrnx
 {
 
@@ -13,9 +11,7 @@ constexpr int editorHeight = 600;
 
 std::unique_ptr<VRNXStudioFrame> Quenza::createInstance()
 {
-    // Its components sign on with JUCE's desktop and broadcasters, which only the message thread may touch.
-    const BorrowedMessageThread messageThread (BorrowedMessageThread::waitAsLongAsItTakes);
-
+    // The host's message thread may be waiting for this very thread, so nothing here waits for it.
     auto instance = std::make_unique<VRNXStudioFrame>();
     new Quenza (*instance);
     return instance;

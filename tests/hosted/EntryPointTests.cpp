@@ -1,6 +1,7 @@
 #include "hosted/HostedTest.h"
 #include "hosted/Vst3ByHand.h"
 
+#include <future>
 #include <pluginterfaces/base/ipluginbase.h>
 #include <thread>
 
@@ -38,6 +39,7 @@ enum Opcode : int32_t
     setBlockSize = 11,
     mainsChanged = 12,
     editOpen = 14,
+    editClose = 15,
     editIdle = 19,
     getChunk = 23
 };
@@ -87,6 +89,45 @@ protected:
 
         for (auto& thread : threads)
             thread.join();
+    }
+
+    /** Runs the job on a worker while this thread, the message thread, waits for it and runs no loop, as a host's main
+        thread may. A worker still at it after a bound that no machine needs fails, and then this thread runs the loop
+        until the worker is done, so that the test ends.
+    */
+    static testing::AssertionResult finishesWhileThisThreadWaits (const std::function<void()>& job,
+                                                                  const std::function<void()>& runLoopOnce)
+    {
+        constexpr auto bound = std::chrono::seconds (30);
+        auto working = std::async (std::launch::async, job);
+
+        if (working.wait_for (bound) == std::future_status::ready)
+            return testing::AssertionSuccess();
+
+        while (working.wait_for (std::chrono::milliseconds (1)) != std::future_status::ready)
+            runLoopOnce();
+
+        return testing::AssertionFailure() << "the worker waited for the message thread";
+    }
+
+    /** Runs the job a few times on each of a few workers at once, while this thread keeps running the loop. */
+    static void runOnWorkersWhileThisThreadRunsTheLoop (const std::function<void()>& job,
+                                                        const std::function<void()>& runLoopOnce)
+    {
+        constexpr int numWorkers = 4, numRounds = 3;
+        auto working = std::async (std::launch::async,
+                                   [&]
+                                   {
+                                       runAtOnce (numWorkers,
+                                                  [&]
+                                                  {
+                                                      for (int round = 0; round < numRounds; ++round)
+                                                          job();
+                                                  });
+                                   });
+
+        while (working.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+            runLoopOnce();
     }
 };
 
@@ -169,29 +210,125 @@ private:
     int kept;
 };
 
-TEST_F (EntryPointThreads, AVst2InstanceClosedWithItsEditorOpenTakesTheEditorDownOnTheMessageThread)
+/** A VST 2 instance whose editor is open in a window of the test's, which makes this thread the message thread. */
+class Vst2EditorThreads : public EntryPointThreads
 {
-    juce::DynamicLibrary library (getBinary (Interface::vst2).getFullPathName());
-    auto* entryPoint = find<vst2::Effect*(vst2::HostCallback)> (library, "VSTPluginMain");
-    ASSERT_NE (entryPoint, nullptr);
+protected:
+    using EntryPoint = vst2::Effect*(vst2::HostCallback);
 
+    Vst2EditorThreads()
+    {
+        parent.setSize (800, 600);
+        parent.addToDesktop (0);
+        parent.setVisible (true);
+
+        if (entryPoint == nullptr || (shown = entryPoint (vst2::answerAsHost)) == nullptr)
+            throw std::runtime_error ("no instance");
+
+        vst2::call (*shown, vst2::open);
+
+        if (vst2::call (*shown, vst2::editOpen, 0, parent.getWindowHandle()) != 1)
+            throw std::runtime_error ("no editor");
+
+        vst2::call (*shown, vst2::editIdle);
+    }
+
+    ~Vst2EditorThreads() override
+    {
+        if (shown == nullptr)
+            return;
+
+        vst2::call (*shown, vst2::editClose);
+        vst2::call (*shown, vst2::close);
+    }
+
+    juce::DynamicLibrary library { getBinary (Interface::vst2).getFullPathName() };
+    EntryPoint* entryPoint = find<EntryPoint> (library, "VSTPluginMain");
     juce::Component parent;
-    parent.setSize (800, 600);
-    parent.addToDesktop (0);
-    parent.setVisible (true);
+    vst2::Effect* shown = nullptr;
+};
 
-    auto* effect = entryPoint (vst2::answerAsHost);
-    ASSERT_NE (effect, nullptr);
-    vst2::call (*effect, vst2::open);
-    ASSERT_EQ (vst2::call (*effect, vst2::editOpen, 0, parent.getWindowHandle()), 1);
-    vst2::call (*effect, vst2::editIdle);
-
+TEST_F (Vst2EditorThreads, AVst2InstanceClosedWithItsEditorOpenTakesTheEditorDownOnTheMessageThread)
+{
     // The host closes the instance and never the editor. The editor's window went after the editor let go of the
     // host's loop, which had handed the message thread back to JUCE's own thread: that thread painted it as it went.
     StandardError reports;
-    vst2::call (*effect, vst2::close);
+    vst2::call (*std::exchange (shown, nullptr), vst2::close);
     const auto written = reports.take();
     EXPECT_EQ (written.find ("JUCE Assertion failure"), std::string::npos) << written;
+}
+
+TEST_F (Vst2EditorThreads, AVst2InstanceIsMadeOnAWorkerWhileTheThreadWithAnEditorOpenWaitsForIt)
+{
+    vst2::Effect* made = nullptr;
+    EXPECT_TRUE (finishesWhileThisThreadWaits (
+        [&]
+        {
+            if ((made = entryPoint (vst2::answerAsHost)) != nullptr)
+                vst2::call (*made, vst2::open);
+        },
+        [&] { vst2::call (*shown, vst2::editIdle); }));
+
+    if (made != nullptr)
+        vst2::call (*made, vst2::close);
+}
+
+TEST_F (Vst2EditorThreads, TheThreadWithAnEditorOpenMakesAndClosesInstancesWhileAWorkerWaitsForItToCloseOne)
+{
+    auto* closedOnAWorker = entryPoint (vst2::answerAsHost);
+    ASSERT_NE (closedOnAWorker, nullptr);
+    std::atomic<bool> isClosing { false };
+    auto worker = std::async (std::launch::async,
+                              [&]
+                              {
+                                  isClosing = true;
+                                  vst2::call (*closedOnAWorker, vst2::close);
+                              });
+
+    // Should this thread wait for the worker, which waits for it, the watchdog runs the loop in its place after a bound
+    // that no machine needs, so that the test fails and ends.
+    std::promise<void> madeAndClosed;
+    std::atomic<bool> wasStuck { false };
+    std::thread watchdog (
+        [&, done = madeAndClosed.get_future()]
+        {
+            if (done.wait_for (std::chrono::seconds (30)) == std::future_status::ready)
+                return;
+
+            wasStuck = true;
+
+            while (done.wait_for (std::chrono::milliseconds (1)) != std::future_status::ready)
+                vst2::call (*shown, vst2::editIdle);
+        });
+
+    while (! isClosing)
+        std::this_thread::yield();
+
+    // Without the loop, as a host's main thread may be busy with something else meanwhile.
+    constexpr int numRounds = 20;
+
+    for (int round = 0; round < numRounds; ++round)
+        if (auto* made = entryPoint (vst2::answerAsHost))
+            vst2::call (*made, vst2::close);
+
+    madeAndClosed.set_value();
+    watchdog.join();
+    EXPECT_FALSE (wasStuck) << "this thread waited for the worker, which waited for it";
+
+    while (worker.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+        vst2::call (*shown, vst2::editIdle);
+}
+
+TEST_F (Vst2EditorThreads, Vst2InstancesAreMadeAndClosedOnWorkersWhileTheThreadWithAnEditorOpenRunsItsLoop)
+{
+    // What the makers leave for the message thread meets whatever the editor has it do meanwhile.
+    runOnWorkersWhileThisThreadRunsTheLoop (
+        [&]
+        {
+            if (auto* made = entryPoint (vst2::answerAsHost))
+                vst2::call (*made, vst2::close);
+        },
+        [&] { vst2::call (*shown, vst2::editIdle); });
 }
 #endif
 
@@ -239,6 +376,45 @@ TEST_F (EntryPointThreads, Vst3InstancesAreMadeAndClosedOnManyThreadsWithNothing
                    });
 
     EXPECT_EQ (numMade, 24);
+}
+
+/** A VST 3 instance whose view is attached to a window of the test's, which makes this thread the message thread. */
+class Vst3ViewAttachedThreads : public EntryPointThreads
+{
+protected:
+    Vst3ViewAttachedThreads()
+    {
+        if (view == nullptr || ! window.attach (*view))
+            throw std::runtime_error ("no view to attach");
+
+        window.dispatch();
+    }
+
+    ~Vst3ViewAttachedThreads() override
+    {
+        if (view == nullptr)
+            return;
+
+        view->removed();
+        view->release();
+    }
+
+    Vst3ByHand host { getBinary (Interface::vst3) };
+    Vst3ByHand::Window window;
+    Vst3ByHand::Instance shown { host };
+    Steinberg::IPlugView* view = shown.createView();
+};
+
+TEST_F (Vst3ViewAttachedThreads, AVst3InstanceIsMadeOnAWorkerWhileTheThreadWithAViewAttachedWaitsForIt)
+{
+    std::unique_ptr<Vst3ByHand::Instance> made;
+    EXPECT_TRUE (finishesWhileThisThreadWaits ([&] { made = std::make_unique<Vst3ByHand::Instance> (host); },
+                                               [&] { window.dispatch(); }));
+}
+
+TEST_F (Vst3ViewAttachedThreads, Vst3InstancesAreMadeAndClosedOnWorkersWhileTheThreadWithAViewAttachedRunsItsLoop)
+{
+    runOnWorkersWhileThisThreadRunsTheLoop ([&] { Vst3ByHand::Instance (host).close(); }, [&] { window.dispatch(); });
 }
 #endif
 

@@ -191,16 +191,16 @@ TEST_F (ProductThreads, AHostMayPrepareWhileAnotherThreadPlays)
     preparing.join();
 }
 
-TEST (InstanceThreads, AnInstanceIsMadeAndClosedOnlyWhileItsThreadHoldsTheMessageThread)
+TEST (InstanceThreads, AnInstanceIsMadeWithoutTheMessageThreadAndClosedOnlyWhileItsThreadHoldsIt)
 {
+    // A host's message thread may wait for the thread that makes an instance, and answer nothing meanwhile. Nothing
+    // can tell of a wait that never ends but a limit, which no machine needs.
+    constexpr auto longerThanAnyMaking = std::chrono::seconds (30);
     auto making = std::async (std::launch::async, [] { return Quenza::createInstance(); });
+    ASSERT_EQ (making.wait_for (longerThanAnyMaking), std::future_status::ready);
 
-    // This thread does not answer for longer than a restore would wait for it. Nothing can tell of a wait that never
-    // ends but a limit.
+    // This thread does not answer for longer than a restore would wait for it.
     constexpr auto longerThanARestoreWaits = std::chrono::milliseconds (BorrowedMessageThread::usualPatienceMs * 3 / 2);
-    EXPECT_EQ (making.wait_for (longerThanARestoreWaits), std::future_status::timeout);
-
-    ASSERT_TRUE (runUntil ([&] { return making.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }));
     auto closing = std::async (std::launch::async, [instance = making.get()]() mutable { instance.reset(); });
 
     EXPECT_EQ (closing.wait_for (longerThanARestoreWaits), std::future_status::timeout);
