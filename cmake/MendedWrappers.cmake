@@ -267,9 +267,14 @@ return bounded; }")
 vrnx_mend("tresult PLUGIN_API onSize (ViewRect* newSize) override"
           "${bound_size} tresult PLUGIN_API onSize (ViewRect* newSize) override")
 # Where the host has no run loop for it yet, the plug-in's own thread runs the messages, and the view is resized under
-# its lock, as attached() makes its window.
+# its lock, as attached() makes its window. A host may also resize from a thread of its own, while its message thread
+# waits for that thread: the lock waited for good. It is borrowed with the usual patience, and a size that cannot be
+# taken in time is refused.
+vrnx_mend("#include <juce_audio_processors/utilities/juce_FlagCache.h>"
+          "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n#include \"frame/BorrowedMessageThread.h\"")
 vrnx_mend("rect = convertFromHostBounds (*newSize);"
-          "const MessageManagerLock resizing; rect = convertFromHostBounds (boundSize (*newSize));")
+          "const vrnx::BorrowedMessageThread resizing; if (! resizing.wasGained()) return kResultFalse; \
+rect = convertFromHostBounds (boundSize (*newSize));")
 vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
           "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
 if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")

@@ -75,6 +75,30 @@ TEST_F (EditorWindow, ItFollowsContentThatResizesItselfButStoresNoFullscreenSize
     EXPECT_EQ (frame.getEditorWidth(), 250);
 }
 
+// As a host's window may come: on the desktop at its smallest, and not yet shown, before the editor is put in.
+TEST_F (EditorWindow, ItStoresNoSizeFromAWindowNotYetShownButTheSizesGivenOnceItIsShown)
+{
+    const auto stored = [this] { return juce::Point { frame.getEditorWidth(), frame.getEditorHeight() }; };
+    const auto shown = [this] { return juce::Point { editor->getWidth(), editor->getHeight() }; };
+    juce::DocumentWindow window ("host", juce::Colours::black, 0);
+    window.setSize (128, 128);
+    window.setContentNonOwned (editor.get(), false);
+    ASSERT_LT (editor->getWidth(), 128);
+    EXPECT_EQ (stored(), juce::Point (900, 500));
+
+    window.setVisible (true);
+    ASSERT_TRUE (editor->isShowing());
+    window.setSize (700, 560);
+    EXPECT_EQ (stored(), shown());
+
+    // The user's drag of the corner.
+    const auto before = shown();
+    drag (*find<juce::ResizableCornerComponent>(), { 5, 5 }, { -95, -45 });
+    ASSERT_EQ (shown(), before - juce::Point (100, 50));
+    EXPECT_EQ (stored(), shown());
+    window.clearContentComponent();
+}
+
 TEST_F (EditorWindow, OnlyAWindowOfItsOwnShowsTheResizeCornerAndNotInFullscreen)
 {
     const auto cornerIsVisible = [this] { return find<juce::ResizableCornerComponent>()->isVisible(); };

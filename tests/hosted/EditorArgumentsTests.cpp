@@ -1,5 +1,6 @@
 #include "host/StateDocument.h"
 #include "hosted/HostedTest.h"
+#include "hosted/Vst3ByHand.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/gui/iplugview.h>
@@ -108,6 +109,15 @@ private:
 
 struct EditorArguments : HostedTest
 {
+    ~EditorArguments() override
+    {
+        if (isShown)
+            raw.view->removed();
+    }
+
+    /** Attaches the view to a window, as a host shows it. */
+    bool show() { return isShown = raw.view != nullptr && window.attach (*raw.view); }
+
     host::StateDocument getState() { return host::StateDocument (plugin->getState()); }
 
     juce::String getStoredSize()
@@ -117,12 +127,28 @@ struct EditorArguments : HostedTest
     }
 
     const std::unique_ptr<host::HostedPlugin> plugin = load (Interface::vst3);
+    Vst3ByHand::Window window;
     RawView raw { *plugin, getBinary (Interface::vst3) };
+    bool isShown = false;
 };
+
+// A host may size its window, and the view with it, before it has laid the view out in it.
+TEST_F (EditorArguments, ASizeGivenBeforeTheViewIsShownIsNotStoredButOneGivenAfterIs)
+{
+    ASSERT_NE (raw.view, nullptr);
+    Steinberg::ViewRect early { 0, 0, 128, 128 }, chosen { 0, 0, 640, 480 };
+    EXPECT_EQ (raw.view->onSize (&early), Steinberg::kResultTrue);
+    EXPECT_EQ (getStoredSize(), "800x600");
+
+    ASSERT_TRUE (show());
+    EXPECT_EQ (raw.view->onSize (&chosen), Steinberg::kResultTrue);
+    EXPECT_EQ (raw.getSize(), "640x480");
+    EXPECT_EQ (getStoredSize(), "640x480");
+}
 
 TEST_F (EditorArguments, AHugeSizeIsHeldToTheLargestThatTheViewAllows)
 {
-    ASSERT_NE (raw.view, nullptr);
+    ASSERT_TRUE (show());
 
     constexpr auto most = std::numeric_limits<Steinberg::int32>::max();
     const std::pair<int, int> sizes[] { { 30000, 20000 }, { 32767, 32767 }, { most, most } };

@@ -1,6 +1,7 @@
 #include "hosted/HostedTest.h"
 #include "hosted/Vst3ByHand.h"
 
+#include <future>
 #include <thread>
 
 #ifdef __linux__
@@ -52,6 +53,26 @@ TEST_F (Vst3ViewThreads, AnInstanceIsMadeOnAWorkerAfterTheViewWasRemovedAndBefor
 
     // This thread, which the view made the message thread, runs no loop meanwhile.
     std::thread ([this] { Vst3ByHand::Instance (host).close(); }).join();
+}
+
+TEST_F (Vst3ViewThreads, ASizeFromAWorkerThatTheMessageThreadWaitsForIsRefusedAndTheWaitEnds)
+{
+    window.dispatch();
+    ViewRect size { 0, 0, 640, 480 };
+    auto resizing = std::async (std::launch::async, [&] { return view->onSize (&size); });
+
+    // This thread, which the view made the message thread, waits for the worker and runs no loop meanwhile. Should the
+    // wait never end, the loop runs afterwards, so that the worker can finish.
+    const auto hasEnded = resizing.wait_for (std::chrono::minutes (1)) == std::future_status::ready;
+
+    while (resizing.wait_for (std::chrono::milliseconds (0)) != std::future_status::ready)
+        window.dispatch();
+
+    EXPECT_TRUE (hasEnded);
+    EXPECT_EQ (resizing.get(), kResultFalse);
+
+    EXPECT_EQ (view->onSize (&size), kResultTrue);
+    EXPECT_EQ (view->removed(), kResultOk);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "support/AudioFiles.h"
 #include "support/Buttons.h"
 #include "support/Messages.h"
+#include "support/Mouse.h"
 #include "support/Scratch.h"
 #include "support/ScriptedUser.h"
 #include "ui/layout/LayoutSlotProvider.h"
+#include "ui/look/Style.h"
 
 namespace vrnx::test
 {
@@ -41,6 +43,17 @@ std::unique_ptr<AudioPart> clientMissing (const juce::String& path, const juce::
 std::unique_ptr<AudioPart> clientMissing (const juce::File& moved)
 {
     return clientMissing (Scratch::file (moved.getFileName()).getFullPathName(), moved);
+}
+
+/** As many clients, each of a file of its own. */
+std::vector<std::unique_ptr<AudioPart>> clientsMissing (int count)
+{
+    std::vector<std::unique_ptr<AudioPart>> clients;
+
+    for (int i = 0; i < count; ++i)
+        clients.push_back (clientMissing (writeSample ("elsewhere/" + juce::String (i) + ".wav")));
+
+    return clients;
 }
 
 juce::FileSearchPath foldersOf (std::initializer_list<const char*> names)
@@ -146,6 +159,13 @@ TEST (MissingFiles, AStoredFolderIsKeptAsWrittenAndSearchedAsTheSystemFindsIt)
 }
 #endif
 
+// A notch of a mouse wheel, as X11 reports it, and the turn of a finger that moves the list on by a few rows.
+constexpr float wheelNotch = 50.0f / 256.0f;
+constexpr int wheelNotchesOfAGesture = 3;
+
+/** Enough files, of a project of several instances, that the page scrolls in an editor of the usual size. */
+constexpr int filesOfAProject = 8;
+
 struct Editor : juce::Component,
                 LayoutSlotProvider
 {
@@ -215,6 +235,81 @@ TEST (MissingFilesPanel, ShowsEveryFolderAtAnySizeOfTheEditor)
         }
     }
 
+    missingFiles().clear();
+}
+
+/** The rows of the folders in a panel over an editor. */
+struct FolderRows
+{
+    explicit FolderRows (juce::Component& editor)
+        : dialog (*findInside<FolvyFileDialog> (editor)),
+          folderList (*findInside<juce::FileSearchPathListComponent> (dialog)),
+          rows (*findInside<juce::ListBox> (folderList))
+    {
+    }
+
+    juce::Rectangle<int> getPlace (int row) const
+    {
+        return dialog.getLocalArea (&rows, rows.getRowPosition (row, false));
+    }
+
+    /** The list has room for the row, on the page that the dialog scrolls. */
+    bool hasRoomFor (int row) const
+    {
+        const auto& page = *findInside<juce::Viewport> (dialog)->getViewedComponent();
+        return rows.getLocalBounds().contains (rows.getRowPosition (row, false))
+               && page.getLocalBounds().contains (page.getLocalArea (&rows, rows.getRowPosition (row, false)));
+    }
+
+    /** The dialog shows the row's room. */
+    bool shows (int row) const { return hasRoomFor (row) && dialog.getLocalBounds().contains (getPlace (row)); }
+
+    FolvyFileDialog& dialog;
+    juce::FileSearchPathListComponent& folderList;
+    juce::ListBox& rows;
+};
+
+// Over the missing files, in the room that an editor of the usual size leaves between its toolbar and its status bar.
+TEST (MissingFilesPanel, TheWheelOverTheListBringsTheFoldersBelowIntoView)
+{
+    const auto clients = clientsMissing (filesOfAProject);
+
+    missingFiles().getSearchPath() = foldersOf ({ "first", "second" });
+    LayoutStore layout;
+    Editor editor (layout);
+    editor.setSize (800, 600 - 2 * sizes::unit);
+    const FolderRows folders (editor);
+    ASSERT_FALSE (folders.shows (1));
+
+    // Where the pointer is, as JUCE finds it: the deepest component there.
+    auto& files = *findInside<juce::ListBox> (folders.dialog);
+    const auto pointer = folders.dialog.getLocalArea (&files, files.getRowPosition (0, false)).getCentre();
+    auto* underPointer = folders.dialog.getComponentAt (pointer);
+    ASSERT_TRUE (files.isParentOf (underPointer));
+
+    for (int notch = 0; notch < wheelNotchesOfAGesture; ++notch)
+        turnWheel (*underPointer, -wheelNotch, underPointer->getLocalPoint (&folders.dialog, pointer));
+
+    EXPECT_TRUE (folders.shows (1)) << folders.getPlace (1).toString();
+    missingFiles().clear();
+}
+
+TEST (MissingFilesPanel, FoldersDroppedOnItsListGetRoomOnThePage)
+{
+    const auto clients = clientsMissing (filesOfAProject);
+
+    missingFiles().getSearchPath() = foldersOf ({ "first" });
+    LayoutStore layout;
+    Editor editor (layout);
+    const FolderRows folders (editor);
+    const auto dropped = foldersOf ({ "second", "third" });
+
+    for (int i = 0; i < dropped.getNumPaths(); ++i)
+        ASSERT_TRUE (dropped[i].createDirectory());
+
+    folders.folderList.filesDropped (juce::StringArray::fromTokens (dropped.toString(), ";", {}), 0, 0);
+    ASSERT_EQ (folders.folderList.getPath().getNumPaths(), 3);
+    EXPECT_TRUE (runUntil ([&] { return folders.hasRoomFor (2); }));
     missingFiles().clear();
 }
 

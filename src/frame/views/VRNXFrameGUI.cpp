@@ -163,8 +163,16 @@ void VRNXFrameGUI::resized()
 
     resizeCorner.setBounds (getLocalBounds().removeFromBottom (sizes::unit).removeFromRight (sizes::unit));
 
-    if (! frame.isFullscreen())
+    if (! frame.isFullscreen() && isSizeChosenForIt())
         frame.setEditorSize (getWidth(), getHeight());
+}
+
+bool VRNXFrameGUI::isSizeChosenForIt() const
+{
+    // An editor in no window is sized by itself or by whoever holds it. A window that is not on the screen yet lays the
+    // editor out at whatever size it had before the editor was in it, and a host may size a view that it has not
+    // attached: neither is anyone's choice. Once the editor is shown, a size is the host's or the user's.
+    return getParentComponent() == nullptr || isShowing();
 }
 
 void VRNXFrameGUI::childBoundsChanged (juce::Component* child)

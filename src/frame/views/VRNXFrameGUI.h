@@ -66,6 +66,9 @@ private:
     void closeWhatIsOpen (juce::Component&);
     void createMissingParts();
     void fitToContent();
+
+    /** False for a size that a window not yet on the screen gives the editor: that is no one's choice, and not stored. */
+    bool isSizeChosenForIt() const;
     int getToolbarHeight (int width) const;
     int getStatusBarHeight (int width) const;
 

@@ -14,6 +14,7 @@ FolvyFileDialog::FolvyFileDialog (FolvyFileList& missingFiles, juce::FileSearchP
     missingFiles.addChangeListener (this);
     fileList.setModel (&missingFiles);
     folderList.setPath (folders);
+    folderList.onNumFoldersChanged = [this] { resized(); };
 
     subfoldersButton.setClickingTogglesState (true);
     searchButton.onClick = [this] { search(); };
@@ -60,8 +61,13 @@ void FolvyFileDialog::resized()
 
 int FolvyFileDialog::getPageHeight() const
 {
+    return getFileListHeight() + getFolderListHeight() + sizes::unit;
+}
+
+int FolvyFileDialog::getFileListHeight() const
+{
     const auto numFiles = list != nullptr ? list->getNumFiles() : 0;
-    return fileList.getRowHeight() * juce::jmax (1, numFiles) + getFolderListHeight() + sizes::unit;
+    return fileList.getRowHeight() * juce::jmax (1, numFiles);
 }
 
 int FolvyFileDialog::getFolderListHeight() const
@@ -79,8 +85,10 @@ void FolvyFileDialog::layOutPage()
 {
     auto area = page.getLocalBounds();
     auto buttons = area.removeFromBottom (sizes::unit);
+    // A list that scrolls by itself would take the wheel from the page, so each gets room for all of its rows.
     const auto fileListHeight =
-        juce::jmin ((int) (page.getHeight() * shareOfFileList), area.getHeight() - getFolderListHeight());
+        juce::jmin (area.getHeight() - getFolderListHeight(),
+                    juce::jmax ((int) (page.getHeight() * shareOfFileList), getFileListHeight()));
 
     fileList.setBounds (area.removeFromTop (fileListHeight));
     folderList.setBounds (area);
@@ -89,6 +97,23 @@ void FolvyFileDialog::layOutPage()
         button->setBounds (buttons.removeFromLeft (page.getWidth() / 4));
 
     cancelButton.setBounds (buttons);
+}
+
+int FolvyFileDialog::FolderList::getNumRows()
+{
+    const auto numFolders = FileSearchPathListComponent::getNumRows();
+
+    // Asked while its own list lays out its rows, which is no time to lay it out again.
+    if (std::exchange (numFoldersShown, numFolders) != numFolders)
+        triggerAsyncUpdate();
+
+    return numFolders;
+}
+
+void FolvyFileDialog::FolderList::handleAsyncUpdate()
+{
+    if (onNumFoldersChanged != nullptr)
+        onNumFoldersChanged();
 }
 
 void FolvyFileDialog::search()

@@ -32,6 +32,7 @@ private:
 
     /** Every row of both lists fits on the page, which scrolls where the dialog is smaller. */
     int getPageHeight() const;
+    int getFileListHeight() const;
     int getFolderListHeight() const;
     void layOutPage();
 
@@ -48,10 +49,27 @@ private:
     const juce::String foldersAtStart;
     const Closer closer;
 
+    /** JUCE's list of folders, which tells no one when the user adds or removes one. It counts its rows as it shows
+        them, and calls back later when the count has changed.
+    */
+    class FolderList : public juce::FileSearchPathListComponent,
+                       private juce::AsyncUpdater
+    {
+    public:
+        std::function<void()> onNumFoldersChanged;
+
+        int getNumRows() override;
+
+    private:
+        void handleAsyncUpdate() override;
+
+        int numFoldersShown = 0;
+    };
+
     juce::Viewport scroller;
     juce::Component page;
     juce::ListBox fileList;
-    juce::FileSearchPathListComponent folderList;
+    FolderList folderList;
     juce::TextButton searchButton { "search" }, subfoldersButton { "include subfolders" }, okButton { "ok" },
         cancelButton { "cancel" };
 
