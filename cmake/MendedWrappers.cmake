@@ -101,6 +101,11 @@ wrapper.turnToGo.held.emplace (instancesComeAndGo()); \
 wrapper.shutdownThread.isLastInstance = wrapper.messageThread.getReferenceCount() == 1; } } takeTurnToGo { *this };")
     vrnx_mend("SharedResourcePointer<MessageThread> messageThread;"
               "SharedResourcePointer<MessageThread> messageThread; ${take_turn_to_go}")
+    # The editor's calls hold the host-driven loop too, and only the first to hold it is made the message thread: an
+    # editor opened while a maker held it was made on a thread that was not, next to the maker. They wait their turn.
+    vrnx_mend("        SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;\n       #else\n"
+              "        const ScopedLock inTurn (instancesComeAndGo());\n\
+        SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;\n       #else\n")
 endif()
 
 # Editor arguments, VST 2: a scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its

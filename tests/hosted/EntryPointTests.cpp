@@ -248,6 +248,50 @@ protected:
     vst2::Effect* shown = nullptr;
 };
 
+TEST_F (EntryPointThreads, AVst2EditorOpensAndClosesOnTheHostsThreadWhileWorkersMakeAndCloseInstances)
+{
+    // With no editor open, a maker is the message thread while it makes. An editor opened meanwhile was made on a thread
+    // that was not, next to the maker; JUCE's debug build reports it.
+    juce::DynamicLibrary library (getBinary (Interface::vst2).getFullPathName());
+    auto* entryPoint = find<vst2::Effect*(vst2::HostCallback)> (library, "VSTPluginMain");
+    ASSERT_NE (entryPoint, nullptr);
+    auto* shown = entryPoint (vst2::answerAsHost);
+    ASSERT_NE (shown, nullptr);
+    vst2::call (*shown, vst2::open);
+
+    juce::Component parent;
+    parent.setSize (800, 600);
+    parent.addToDesktop (0);
+    parent.setVisible (true);
+
+    StandardError reports;
+    std::atomic<bool> isDone { false };
+    auto makers = std::async (std::launch::async,
+                              [&]
+                              {
+                                  runAtOnce (4,
+                                             [&]
+                                             {
+                                                 while (! isDone)
+                                                     if (auto* made = entryPoint (vst2::answerAsHost))
+                                                         vst2::call (*made, vst2::close);
+                                             });
+                              });
+
+    for (int round = 0; round < 40; ++round)
+    {
+        EXPECT_EQ (vst2::call (*shown, vst2::editOpen, 0, parent.getWindowHandle()), 1);
+        vst2::call (*shown, vst2::editIdle);
+        vst2::call (*shown, vst2::editClose);
+    }
+
+    isDone = true;
+    makers.wait();
+    vst2::call (*shown, vst2::close);
+    const auto written = reports.take();
+    EXPECT_EQ (written.find ("JUCE Assertion failure"), std::string::npos) << written;
+}
+
 TEST_F (Vst2EditorThreads, AVst2InstanceClosedWithItsEditorOpenTakesTheEditorDownOnTheMessageThread)
 {
     // The host closes the instance and never the editor. The editor's window went after the editor let go of the
