@@ -94,8 +94,8 @@ if(NOT WIN32)
     vrnx_mend("    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n"
               "    Vst2::AEffect* pluginEntryPoint (Vst2::audioMasterCallback audioMaster)\n    {\n\
         const ScopedLock oneAtATime (instancesComeAndGo());\n")
-    vrnx_mend("    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n"
-              "    struct TurnToGo { std::optional<ScopedLock> held; } turnToGo;\n    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n")
+    vrnx_mend("\n    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n"
+              "\n    struct TurnToGo { std::optional<ScopedLock> held; } turnToGo;\n    ScopedJuceInitialiser_GUI libraryInitialiser;\n\n")
     set(take_turn_to_go "struct TakeTurnToGo { JuceVSTWrapper& wrapper; ~TakeTurnToGo() { \
 wrapper.turnToGo.held.emplace (instancesComeAndGo()); \
 wrapper.shutdownThread.isLastInstance = wrapper.messageThread.getReferenceCount() == 1; } } takeTurnToGo { *this };")
