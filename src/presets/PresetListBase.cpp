@@ -154,8 +154,12 @@ void PresetListBase::stateChanged()
 
 void PresetListBase::makeCurrent (std::unique_ptr<Preset> preset)
 {
-    currentFile = preset->getFile();
-    currentPreset = std::move (preset);
+    {
+        const juce::ScopedLock replacing (currentLock);
+        currentFile = preset->getFile();
+        std::swap (currentPreset, preset);
+    }
+
     currentFileContent.reset();
 }
 
@@ -306,8 +310,14 @@ private:
     {
         if (list != nullptr)
         {
-            list->currentPreset = preset != nullptr ? std::make_unique<Preset> (*preset) : nullptr;
-            list->currentFile = file;
+            auto replacement = preset != nullptr ? std::make_unique<Preset> (*preset) : nullptr;
+
+            {
+                const juce::ScopedLock replacing (list->currentLock);
+                std::swap (list->currentPreset, replacement);
+                list->currentFile = file;
+            }
+
             list->stateChanged();
         }
 
@@ -491,9 +501,11 @@ void PresetListBase::saveCurrentAsDefault()
 void PresetListBase::writeXml (juce::XmlElement& element, int)
 {
     element.setAttribute (typeAttribute, typeName);
-    element.setAttribute (lastFileAttribute, getCurrentFile().getFullPathName());
-
     const auto state = captureState();
+
+    // A host's save that could not have the message thread comes while the bar may replace the current preset there.
+    const juce::ScopedLock reading (currentLock);
+    element.setAttribute (lastFileAttribute, getCurrentFile().getFullPathName());
 
     if (state != nullptr)
         state->setName (getCurrentPresetName());
@@ -523,7 +535,11 @@ void PresetListBase::readXml (const juce::XmlElement& element, int, juce::UndoMa
         }
 
         // A path from another system, for one, is not absolute here. The file is read again when it is compared.
-        currentFile = storedpaths::toFileIfAbsolute (own->getStringAttribute (lastFileAttribute));
+        {
+            const juce::ScopedLock replacing (currentLock);
+            currentFile = storedpaths::toFileIfAbsolute (own->getStringAttribute (lastFileAttribute));
+        }
+
         currentFileContent.reset();
     }
     else

@@ -201,6 +201,9 @@ private:
     const juce::XmlElement* findOwnElement (const juce::XmlElement& first) const;
 
     const juce::String typeName, folderPath;
+    /** Held where the current file and preset are replaced, and where a host's save reads them. What is replaced goes
+        after the lock has been let go. */
+    juce::CriticalSection currentLock;
     juce::File currentFile;
     std::unique_ptr<Preset> currentPreset;
     juce::OwnedArray<Preset> snapshots;

@@ -270,5 +270,45 @@ TEST_F (PresetBar, AHostsRestoreWaitsForWhateverTheBarIsInTheMiddleOf)
     }
 }
 
+// A host's save that cannot have the message thread in time goes ahead under the audio lock alone, while the bar may
+// replace the current preset there. The save read the file before the step, and the name after it.
+TEST_F (PresetBar, AHostsSaveThatGoesAheadGivesTheFileAndTheNameOfOnePreset)
+{
+    std::atomic<bool> isStepAsked { false }, isStepTaken { false }, isSaved { false };
+    product.whileMaking = [&]
+    {
+        isStepAsked = true;
+
+        while (! isStepTaken)
+            std::this_thread::yield();
+    };
+
+    juce::MemoryBlock state;
+    std::thread saving (
+        [&]
+        {
+            state = saveState (frame);
+            isSaved = true;
+        });
+
+    // This thread runs no loop meanwhile, so that the save gives up on it, and steps once in the middle of the save.
+    while (! isSaved)
+    {
+        if (isStepAsked && ! isStepTaken)
+        {
+            presets.loadNextPreset (nullptr);
+            isStepTaken = true;
+        }
+
+        std::this_thread::yield();
+    }
+
+    saving.join();
+    ASSERT_TRUE (isStepTaken);
+    restoreState (frame, state);
+    EXPECT_EQ (presets.getCurrentPresetName(), "second");
+    EXPECT_EQ (presets.getCurrentFile().getFullPathName(), second.getFullPathName());
+}
+
 } // namespace
 } // namespace vrnx::test
