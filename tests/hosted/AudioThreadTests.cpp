@@ -3,6 +3,9 @@
 #include "hosted/HostedTest.h"
 #include "support/Messages.h"
 
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+
 #include <future>
 
 namespace vrnx::test
@@ -164,6 +167,50 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
     runSideBySide ({ play, switchOffAndOn, restore });
 
     entry.setUp (sampleRate, blockSize);
+    EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
+}
+
+TEST_P (HostThreads, Vst3BusesSwitchedWhileAnotherThreadPlaysFreeNothingThatABlockUses)
+{
+    if (GetParam() != Interface::vst3)
+        GTEST_SKIP() << "only VST 3 switches buses";
+
+    using namespace Steinberg::Vst;
+    const auto direct = openDirectly (sampleRate, blockSize, 3 * blockSize);
+    auto& entry = *direct.entry;
+    auto* component = entry.getVst3Component();
+    auto* processor = entry.getVst3Processor();
+    ASSERT_TRUE (component != nullptr && processor != nullptr);
+    std::atomic<bool> stopped { false };
+    std::atomic<int> numBlocksPlayed { 0 };
+
+    const auto play = [&]
+    {
+        do
+        {
+            EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
+            ++numBlocksPlayed;
+        } while (! stopped);
+    };
+
+    // Some hosts switch buses while the plug-in is active, which rebuilt what the block reads its channels through.
+    const auto switchBuses = [&]
+    {
+        constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
+        const auto blocksBefore = numBlocksPlayed.load();
+        SpeakerArrangement stereo = SpeakerArr::kStereo;
+
+        for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
+        {
+            component->activateBus (kAudio, kOutput, 0, round % 2 == 0 ? 0 : 1);
+            processor->setBusArrangements (nullptr, 0, &stereo, 1);
+        }
+
+        component->activateBus (kAudio, kOutput, 0, 1);
+        stopped = true;
+    };
+
+    runSideBySide ({ play, switchBuses });
     EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
 }
 
