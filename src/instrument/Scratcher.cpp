@@ -71,7 +71,7 @@ void Scratcher::setNumStages (int count)
     stages.removeLast (stages.size() - std::max (count, 0));
 }
 
-void Scratcher::render (int start, int count, float* left, float* right)
+bool Scratcher::render (int start, int count, float* left, float* right)
 {
     const juce::ScopedLock rendering (renderLock);
 
@@ -79,7 +79,7 @@ void Scratcher::render (int start, int count, float* left, float* right)
     {
         std::fill_n (left + start, count, 0.0f);
         std::fill_n (right + start, count, 0.0f);
-        return;
+        return false;
     }
 
     const auto inputWeight = 1.0 - smoothing;
@@ -90,6 +90,8 @@ void Scratcher::render (int start, int count, float* left, float* right)
         left[i] = frame.left;
         right[i] = frame.right;
     }
+
+    return ! silent;
 }
 
 double Scratcher::advancePlayhead (double inputWeight)

@@ -44,7 +44,8 @@ public:
     /** From 0 at the start of the window to 1 at its end. */
     void setTarget (double position) { target = position * windowLength + targetOffset; }
 
-    void render (int start, int count, float* left, float* right);
+    /** False if the window held nothing of a file, and it gave silence. */
+    bool render (int start, int count, float* left, float* right);
 
     /** Whether the window holds nothing of a file, so that render gives only silence. */
     bool isSilent() const { return silent; }

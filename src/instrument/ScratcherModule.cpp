@@ -66,23 +66,23 @@ void ScratcherModule::process()
     auto& left = output.getChannel (0);
     auto& right = output.getChannel (1);
 
-    // The sample may go while the block renders: a block that began with sound is filtered all the same.
-    const auto wasSilent = scratcher.isSilent();
-    scratch (left.getData(), right.getData(), output.getNumSamples());
-    filter (left.getData(), right.getData(), output.getNumSamples(), wasSilent && scratcher.isSilent());
+    // The sample may come or go between the pieces of a block: what was played of it is filtered, and what follows
+    // once it has gone is silence.
+    const auto soundEnd = scratch (left.getData(), right.getData(), output.getNumSamples());
+    filter (left.getData(), right.getData(), soundEnd, output.getNumSamples());
 
     left.addWriter();
     right.addWriter();
 }
 
-void ScratcherModule::scratch (float* left, float* right, int numSamples)
+int ScratcherModule::scratch (float* left, float* right, int numSamples)
 {
-    int rendered = 0;
+    int rendered = 0, soundEnd = 0;
 
     const auto renderUpTo = [&] (int end)
     {
-        if (end > rendered)
-            scratcher.render (rendered, end - rendered, left, right);
+        if (end > rendered && scratcher.render (rendered, end - rendered, left, right))
+            soundEnd = end;
 
         rendered = std::max (rendered, end);
     };
@@ -97,6 +97,7 @@ void ScratcherModule::scratch (float* left, float* right, int numSamples)
     }
 
     renderUpTo (numSamples);
+    return soundEnd;
 }
 
 void ScratcherModule::handleEvent (const juce::MidiMessageMetadata& event)
@@ -123,19 +124,21 @@ void ScratcherModule::handleEvent (const juce::MidiMessageMetadata& event)
         scratcher.setTarget (coarseValue / (numDataValues - 1.0));
 }
 
-void ScratcherModule::filter (float* left, float* right, int numSamples, bool isSilent)
+void ScratcherModule::filter (float* left, float* right, int numSamplesWithSound, int numSamples)
 {
+    if (numSamplesWithSound > 0)
+    {
+        frames.readChannels (left, right, numSamplesWithSound);
+        BiquadFilterState::processInSeries (highPassState, lowPassState, frames);
+        frames.writeChannels (left, right);
+    }
+
     // Once the sample has gone, the filters would ring out what they held of it. They wait at rest for the next.
-    if (isSilent)
+    if (numSamplesWithSound < numSamples)
     {
         highPassState.restart();
         lowPassState.restart();
-        return;
     }
-
-    frames.readChannels (left, right, numSamples);
-    BiquadFilterState::processInSeries (highPassState, lowPassState, frames);
-    frames.writeChannels (left, right);
 }
 
 PropertySource::Rows ScratcherModule::getPropertyComponents (void*)

@@ -39,9 +39,12 @@ public:
     void readXml (const juce::XmlElement&, int flags, juce::UndoManager*) override;
 
 private:
-    void scratch (float* left, float* right, int numSamples);
+    /** Returns the end of the last piece of the block in which the sample played, or 0. */
+    int scratch (float* left, float* right, int numSamples);
     void handleEvent (const juce::MidiMessageMetadata&);
-    void filter (float* left, float* right, int numSamples, bool isSilent);
+
+    /** Filters the samples that the sample played in, and rests the filters if it has gone by the end. */
+    void filter (float* left, float* right, int numSamplesWithSound, int numSamples);
 
     EQBand lowPass, highPass;
     BiquadFilterState highPassState { &highPass }, lowPassState { &lowPass };

@@ -2,6 +2,10 @@
 #include "hosted/HostedTest.h"
 #include "support/Messages.h"
 
+#if JUCE_LINUX
+    #include <X11/Xlib.h>
+#endif
+
 namespace vrnx::test
 {
 namespace
@@ -29,6 +33,39 @@ TEST_P (EditorInAHost, OpensAndClosesWhileTheInstrumentPlays)
         EXPECT_GT (getPeak (sweep (*plugin)), 0.4f);
     }
 }
+
+#if JUCE_LINUX
+// A window put on the screen before the editor is in it is first given the smallest size that a window may have. Each
+// size is answered in its own time, and under load the late answer to that first one shrank the editor after it had
+// been shown, so that the plug-in stored that size as the host's choice.
+TEST_P (EditorInAHost, ItsWindowIsGivenNoSizeButTheEditors)
+{
+    const auto plugin = load();
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    ASSERT_NE (display, nullptr);
+    XSelectInput (display.get(), DefaultRootWindow (display.get()), SubstructureNotifyMask);
+    XSync (display.get(), False);
+
+    const host::EditorWindow window (*plugin);
+
+    // A question on the window's own connection has the server take its requests first, and then one on this
+    // connection brings in every event that they caused.
+    ASSERT_NE (window.getPeer(), nullptr);
+    window.getPeer()->isMinimised();
+    XSync (display.get(), False);
+
+    // JUCE makes each window at 1 by 1, and then asks for its sizes: these are the ones the server gave it.
+    juce::StringArray sizes;
+    XEvent event;
+
+    while (XCheckTypedEvent (display.get(), ConfigureNotify, &event))
+        if (event.xconfigure.window == (::Window) window.getWindowHandle())
+            sizes.addIfNotAlreadyThere (juce::String (event.xconfigure.width) + "x"
+                                        + juce::String (event.xconfigure.height));
+
+    EXPECT_EQ (sizes.joinIntoString (", "), "800x600");
+}
+#endif
 
 } // namespace
 } // namespace vrnx::test

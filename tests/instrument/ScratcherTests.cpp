@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vrnx::test
 {
 namespace
@@ -328,6 +330,45 @@ TEST_F (ScratchingOnThreads, TheWindowIsReloadedWhileItPlays)
 
     done = true;
     audio.join();
+}
+
+// The window may be exchanged between the pieces of a block that controller events split it into. What was played of
+// the sample is filtered, as the blocks before it were, and what follows its going is silence: here the playhead
+// stands still, so that the filters let nothing through, and no block may make a sound.
+TEST_F (ScratchingOnThreads, WhatABlockPlayedOfTheSampleBeforeItWentIsFilteredAndTheRestIsSilence)
+{
+    constexpr int blockSize = 512, eventSpacing = 8, rounds = 40;
+    constexpr auto settled = 1.0e-3f;
+    std::vector<Move> standingStill;
+
+    for (int position = 0; position < blockSize; position += eventSpacing)
+        standingStill.push_back ({ position, 64 });
+
+    prepare (44100.0, blockSize);
+    load (writeAudioFile (Scratch::file ("level.wav"), { fileLength, 2 }, constant (0.5f)));
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE (round);
+        scratcher.getTimeParameter().setValue (round % 2 == 0 ? 0.15 : 0.14);
+        play (blockSize, standingStill);
+        play (44100, {});
+        ASSERT_FALSE (scratcher.isSilent());
+        ASSERT_LT (play (blockSize, standingStill).getMagnitude (0, blockSize), settled);
+
+        // Whether it goes between pieces or between blocks is the threads' affair: each round is another chance.
+        std::thread goes ([this] { scratcher.loadWindow (nullptr, 0); });
+        auto loudest = 0.0f;
+
+        for (auto wasSilent = false; ! wasSilent;)
+        {
+            wasSilent = scratcher.isSilent();
+            loudest = std::max (loudest, play (blockSize, standingStill).getMagnitude (0, blockSize));
+        }
+
+        goes.join();
+        EXPECT_LT (loudest, settled);
+    }
 }
 
 } // namespace
