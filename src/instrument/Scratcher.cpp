@@ -141,7 +141,9 @@ void Scratcher::loadWindowFromBuffer (const juce::AudioSampleBuffer& source, dou
     if (! next.isEmpty())
         next.cutFrom (source, centre, bufferRate);
 
-    play (std::move (next), windowLength, ! next.isEmpty());
+    // Before the window goes into the argument, which may be made first.
+    const auto holdsSound = ! next.isEmpty();
+    play (std::move (next), windowLength, holdsSound);
 }
 
 void Scratcher::play (ScratchWindow next, double nextLength, bool holdsSound)

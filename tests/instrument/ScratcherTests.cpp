@@ -152,6 +152,24 @@ TEST_F (Scratching, TheSoundFollowsTheModelAtAnyRateAndBlockSize)
     }
 }
 
+TEST_F (Scratching, AWindowCutFromABufferPlaysAsOneCutFromTheFile)
+{
+    juce::AudioBuffer<float> source (2, fileLength);
+
+    for (const auto channel : { 0, 1 })
+        for (int i = 0; i < fileLength; ++i)
+            source.setSample (channel, i, music (channel, i));
+
+    prepare();
+    scratcher.loadWindowFromBuffer (source, 44100.0, fileLength / 2);
+    ASSERT_FALSE (scratcher.isSilent());
+
+    const auto output = play (performanceLength, performance);
+
+    for (const auto channel : { 0, 1 })
+        EXPECT_LT (largestError (output, channel, Model().play (channel, targetsOfPerformance)), 1.0e-5);
+}
+
 TEST_F (Scratching, AMonoFileFeedsBothSidesAndASurroundFileItsFirstTwoChannels)
 {
     for (const auto numChannels : { 1, 6 })
