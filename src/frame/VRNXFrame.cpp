@@ -166,7 +166,6 @@ void VRNXFrame::applyPendingRestore()
 
 void VRNXFrame::restoreNow (const juce::XmlElement& root)
 {
-    readOwnAttributes (root);
     suspendProcessing (true);
 
     {
@@ -176,6 +175,8 @@ void VRNXFrame::restoreNow (const juce::XmlElement& root)
         history.clearHistory();
     }
 
+    // After the content, whose layout may have an open editor store the size it has: the editor takes the stored one.
+    readOwnAttributes (root);
     suspendProcessing (false);
     sendChangeMessage();
 }

@@ -96,6 +96,30 @@ TEST_F (EditorWindow, ItStoresNoSizeFromAWindowNotYetShownButTheSizesGivenOnceIt
     drag (*find<juce::ResizableCornerComponent>(), { 5, 5 }, { -95, -45 });
     ASSERT_EQ (shown(), before - juce::Point (100, 50));
     EXPECT_EQ (stored(), shown());
+
+    // A window that goes gives what it held 0 by 0, below any size that the editor allows.
+    const auto chosen = stored();
+    editor->setSize (0, 0);
+    EXPECT_EQ (stored(), chosen);
+    window.clearContentComponent();
+}
+
+TEST_F (EditorWindow, AShownEditorTakesTheSizeThatARestoreBrings)
+{
+    juce::DocumentWindow window ("host", juce::Colours::black, 0);
+    window.setContentNonOwned (editor.get(), true);
+    window.setVisible (true);
+    ASSERT_TRUE (editor->isShowing());
+
+    frame.setEditorSize (640, 480);
+    const auto state = saveState (frame);
+    editor->setSize (700, 520);
+    ASSERT_EQ (frame.getEditorWidth(), 700);
+
+    restoreState (frame, state);
+    deliverMessages();
+    EXPECT_EQ (juce::Point (editor->getWidth(), editor->getHeight()), juce::Point (640, 480));
+    EXPECT_EQ (juce::Point (frame.getEditorWidth(), frame.getEditorHeight()), juce::Point (640, 480));
     window.clearContentComponent();
 }
 

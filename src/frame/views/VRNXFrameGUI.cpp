@@ -98,7 +98,11 @@ void VRNXFrameGUI::refresh()
     resizeCorner.setVisible (documentWindow != nullptr && ! frame.isFullscreen());
     createMissingParts();
 
-    if (getParentComponent() != nullptr)
+    // A restore may have brought another size, which the editor takes, and the host's window with it.
+    if (const juce::Rectangle<int> stored (frame.getEditorWidth(), frame.getEditorHeight());
+        getParentComponent() != nullptr && ! frame.isFullscreen() && getLocalBounds() != stored)
+        setSize (stored.getWidth(), stored.getHeight());
+    else if (getParentComponent() != nullptr)
         resized();
     else if (content != nullptr && ! content->getBounds().isEmpty())
         fitToContent();
@@ -171,8 +175,12 @@ bool VRNXFrameGUI::isSizeChosenForIt() const
 {
     // An editor in no window is sized by itself or by whoever holds it. A window that is not on the screen yet lays the
     // editor out at whatever size it had before the editor was in it, and a host may size a view that it has not
-    // attached: neither is anyone's choice. Once the editor is shown, a size is the host's or the user's.
-    return getParentComponent() == nullptr || isShowing();
+    // attached: neither is anyone's choice. Once the editor is shown, a size is the host's or the user's, within the
+    // limits that both are held to; one beyond them comes from a window that is going, such as 0 by 0.
+    const auto fits = [] (int size, int least, int most) { return least <= size && size <= most; };
+    const auto isWithinLimits = fits (getWidth(), sizeLimits.getMinimumWidth(), sizeLimits.getMaximumWidth())
+                                && fits (getHeight(), sizeLimits.getMinimumHeight(), sizeLimits.getMaximumHeight());
+    return isWithinLimits && (getParentComponent() == nullptr || isShowing());
 }
 
 void VRNXFrameGUI::childBoundsChanged (juce::Component* child)
