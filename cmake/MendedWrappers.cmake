@@ -108,11 +108,13 @@ wrapper.shutdownThread.isLastInstance = wrapper.messageThread.getReferenceCount(
         SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;\n       #else\n")
 endif()
 
-# Editor arguments, VST 2: a scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its
-# smallest size. A factor that is not finite and positive is ignored.
+# Editor arguments. A scale factor of 0 or no number at all made the editor 0 by 0, and that was stored as its smallest
+# size; factors of a millionth or a million overflowed JUCE's sizes, and brought down its renderer or the host's X
+# server. Only a factor that screens have is taken, from a quarter to five, and any other is ignored.
+set(reasonable_scale "(std::isfinite (scale) && scale >= 0.25f && scale <= 5.0f)")
 vrnx_mend("pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    {"
           "pointer_sized_int handleSetContentScaleFactor ([[maybe_unused]] float scale, [[maybe_unused]] bool force = false)\n    { \
-if (! (std::isfinite (scale) && scale > 0.0f)) return 0;")
+if (! ${reasonable_scale}) return 0;")
 
 # On Linux an open editor holds the host-driven event loop, which keeps the host's thread JUCE's message thread. An
 # instance closed with its editor open let go of that loop before the editor's window went, so that JUCE's own thread
@@ -269,8 +271,8 @@ vrnx_mend("            const MessageManagerLock mmLock;\n            ptr = {};"
 vrnx_mend("        juceVST3EditController = {};" "        juceVST3EditController = VSTComSmartPtr<JuceVST3EditController>{};")
 
 # Editor arguments, VST 3. A huge size in onSize overflowed JUCE's image of the window: it is held to what
-# checkSizeConstraint gives, which for an editor that the host cannot resize is its own size. A scale factor that is not
-# finite and positive made the view 0 by 0 from then on, and that was stored: it is ignored.
+# checkSizeConstraint gives, which for an editor that the host cannot resize is its own size. That takes its corners
+# within 2^24 of the origin first, where JUCE's sums of them overflowed. Scale factors are taken as in VST 2.
 set(bound_size "ViewRect boundSize (const ViewRect& size) { \
 const auto extent = [] (Steinberg::int32 from, Steinberg::int32 to) \
 { return (Steinberg::int32) jlimit<int64> (0, 1 << 16, (int64) to - (int64) from); }; \
@@ -290,7 +292,11 @@ vrnx_mend("rect = convertFromHostBounds (*newSize);"
 rect = convertFromHostBounds (boundSize (*newSize));")
 vrnx_mend("const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        {"
           "const Steinberg::IPlugViewContentScaleSupport::ScaleFactor factor) override\n        { \
-if (! (std::isfinite (factor) && factor > 0.0f)) return kInvalidArgument;")
+if (const auto scale = factor; ! ${reasonable_scale}) return kInvalidArgument;")
+vrnx_mend("tresult PLUGIN_API checkSizeConstraint (ViewRect* rectToCheck) override\n        {\n"
+          "tresult PLUGIN_API checkSizeConstraint (ViewRect* rectToCheck) override\n        {\n\
+            if (rectToCheck != nullptr) for (auto* corner : { &rectToCheck->left, &rectToCheck->top, &rectToCheck->right, \
+&rectToCheck->bottom }) *corner = jlimit (-(1 << 24), 1 << 24, (int) *corner);\n")
 
 # Each VST 3 instance wrote the interface that it was made for into one plain variable, which host threads that made
 # instances at once wrote together. It is written only when it changes, under a lock that nothing waits in.

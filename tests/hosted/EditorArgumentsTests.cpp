@@ -20,6 +20,11 @@ namespace vrnx::test
 namespace
 {
 
+// Factors that no screen has, which overflowed JUCE's sizes or brought its renderer down.
+constexpr float unreasonableFactors[] { 0.0f,     -1.0f,   std::numeric_limits<float>::quiet_NaN(),
+                                        INFINITY, 1.0e-9f, 1.0e-3f,
+                                        30.0f,    100.0f,  1.0e9f };
+
 #if JUCE_LINUX
 
 /** A VST 3 editor's view, reached as a host reaches it, without JUCE's hosting classes in between, which would bound
@@ -164,11 +169,19 @@ TEST_F (EditorArguments, AHugeSizeIsHeldToTheLargestThatTheViewAllows)
     EXPECT_EQ (getStoredSize(), "7680x4320");
 }
 
-TEST_F (EditorArguments, AScaleFactorThatIsNoNumberOrNotPositiveIsIgnored)
+TEST_F (EditorArguments, AHostileRectangleToCheckIsHeldToTheLimits)
+{
+    ASSERT_TRUE (show());
+    Steinberg::ViewRect size { -2147483647, 0, 2147483647, 10 };
+    EXPECT_EQ (raw.view->checkSizeConstraint (&size), Steinberg::kResultTrue);
+    EXPECT_EQ (juce::String (size.getWidth()) + "x" + juce::String (size.getHeight()), "7680x100");
+}
+
+TEST_F (EditorArguments, AScaleFactorThatNoScreenHasIsIgnored)
 {
     ASSERT_NE (raw.scaling, nullptr);
 
-    for (const auto factor : { 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), INFINITY })
+    for (const auto factor : unreasonableFactors)
     {
         SCOPED_TRACE (factor);
         raw.scaling->setContentScaleFactor (factor);
@@ -176,19 +189,24 @@ TEST_F (EditorArguments, AScaleFactorThatIsNoNumberOrNotPositiveIsIgnored)
     }
 
     EXPECT_EQ (getStoredSize(), "800x600");
+
+    // One that a screen has is taken, and changes what is shown, not what is stored.
+    EXPECT_EQ (raw.scaling->setContentScaleFactor (2.0f), Steinberg::kResultTrue);
+    EXPECT_EQ (raw.getSize(), "1600x1200");
+    EXPECT_EQ (getStoredSize(), "800x600");
 }
 
 #endif
 
 using Vst2EditorArguments = HostedTest;
 
-TEST_F (Vst2EditorArguments, AScaleFactorThatIsNoNumberOrNotPositiveIsIgnored)
+TEST_F (Vst2EditorArguments, AScaleFactorThatNoScreenHasIsIgnored)
 {
     constexpr int vendorSpecific = 50, getEditorRect = 13;
     const auto plugin2 = load (Interface::vst2);
     auto& instance = plugin2->getInstance();
 
-    for (const auto factor : { 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), INFINITY })
+    for (const auto factor : unreasonableFactors)
     {
         SCOPED_TRACE (factor);
         juce::VSTPluginFormat::dispatcher (&instance, vendorSpecific, (int) juce::ByteOrder::bigEndianInt ("PreS"),
