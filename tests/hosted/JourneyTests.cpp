@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr int patienceMs = 60000;
-constexpr int left = 1, right = 3, wheelUp = 4;
+constexpr int left = 1, right = 3, wheelUp = 4, wheelDown = 5;
 
 // Places in an editor of 800 by 600.
 const juce::Point<int> powerButton { 9, 9 }, undoButton { 350, 9 }, redoButton { 620, 9 }, waveform { 200, 300 },
@@ -24,6 +24,12 @@ const juce::Point<int> settingsButton { 27, 9 }, settingsRow { 660, 122 }, saveP
 const juce::Point<int> markerHandle { 208, 562 };
 const juce::Point<int> timeBar { 60, 573 };
 constexpr auto markerColour = "#6C96C4", textFieldColour = "#504F4E", backgroundColour = "#292828";
+
+// The panel of missing files over the middle of the editor: a row of its list, the bar that scrolls its page while the
+// page is at the start, and two folder rows once it is at the end, to the right of where their names end.
+const juce::Point<int> missingFileRow { 300, 230 }, pageScrollBar { 591, 240 }, lastFolderRow { 560, 340 },
+    folderRowAbove { 560, 318 };
+constexpr auto scrollBarColour = "#494847", folderRowColour = "#474646", chosenRowColour = "#5E7FA4";
 
 /** Runs a shell command, and returns what it printed. */
 juce::String run (const juce::String& command)
@@ -316,6 +322,34 @@ TEST_P (WithARealMouse, TypedValuesReachTheBoxThatIsOpen)
         user.achieves (user.click (timeSlider, left, 2), [&] { return user.sees (textFieldColour, timeBar); }));
     ASSERT_TRUE (
         user.achieves ("xdotool key 0 period 3 Return", [&] { return std::abs (user.getTime() - 0.3) < 1e-6; }));
+}
+
+// A project of several instances whose samples have gone: their files fill the list, and the folders are below it.
+TEST_P (WithARealMouse, TheWheelOverTheMissingFilesBringsTheLastFolderIntoReach)
+{
+    constexpr int instancesOfAProject = 8, notchesToTheEnd = 10;
+    juce::XmlElement folders ("paths");
+
+    for (const auto* name : { "first", "last" })
+        folders.createNewChildElement ("path")->setAttribute ("path", Scratch::file (name).getFullPathName());
+
+    ASSERT_TRUE (folders.writeTo (Scratch::file ("common/VRNX/path.xml")));
+    std::vector<std::unique_ptr<host::HostedPlugin>> instances;
+
+    for (int i = 0; i < instancesOfAProject; ++i)
+        instances.push_back (loadWithSample (Scratch::file ("moved " + juce::String (i) + ".wav")));
+
+    Musician user (*instances.front());
+
+    // With a folder's row above it, the row is the second and last.
+    const auto showsFolderRows = [&] (const char* colourOfTheLast)
+    { return user.sees (colourOfTheLast, lastFolderRow) && user.sees (folderRowColour, folderRowAbove); };
+
+    // The panel is shown in the editor's own time, and a wheel turned before then would reach the waveform below.
+    ASSERT_TRUE (runUntil ([&] { return user.sees (scrollBarColour, pageScrollBar); }, patienceMs));
+    ASSERT_TRUE (user.achieves (user.click (missingFileRow, wheelDown, notchesToTheEnd),
+                                [&] { return showsFolderRows (folderRowColour); }));
+    ASSERT_TRUE (user.achieves (user.click (lastFolderRow), [&] { return showsFolderRows (chosenRowColour); }));
 }
 
 } // namespace

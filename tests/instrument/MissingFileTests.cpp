@@ -294,6 +294,34 @@ TEST (MissingFilesPanel, TheWheelOverTheListBringsTheFoldersBelowIntoView)
     missingFiles().clear();
 }
 
+// Other instances may find more files missing, or go, while the panel is open.
+TEST (MissingFilesPanel, FilesThatComeOrGoWhileItIsOpenChangeTheRoomOnThePage)
+{
+    auto clients = clientsMissing (1);
+
+    missingFiles().getSearchPath() = foldersOf ({ "first", "second" });
+    LayoutStore layout;
+    Editor editor (layout);
+    editor.setSize (800, 600 - 2 * sizes::unit);
+    const FolderRows folders (editor);
+    auto& files = *findInside<juce::ListBox> (folders.dialog);
+    const auto& page = *findInside<juce::Viewport> (folders.dialog)->getViewedComponent();
+    deliverMessages();
+
+    for (int i = 1; i < filesOfAProject; ++i)
+        clients.push_back (clientMissing (writeSample ("later/" + juce::String (i) + ".wav")));
+
+    deliverMessages();
+    ASSERT_EQ (files.getModel()->getNumRows(), filesOfAProject);
+    EXPECT_TRUE (files.getLocalBounds().contains (files.getRowPosition (filesOfAProject - 1, false)));
+    EXPECT_TRUE (folders.hasRoomFor (1));
+
+    clients.resize (1);
+    deliverMessages();
+    EXPECT_EQ (page.getHeight(), folders.dialog.getHeight());
+    missingFiles().clear();
+}
+
 TEST (MissingFilesPanel, FoldersDroppedOnItsListGetRoomOnThePage)
 {
     const auto clients = clientsMissing (filesOfAProject);

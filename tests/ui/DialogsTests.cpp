@@ -11,7 +11,11 @@ namespace vrnx::test
 namespace
 {
 
-/** Takes steps inside the loop of a question, each once the one before has succeeded. */
+/** Takes steps inside the loop of a question, each once the one before has succeeded.
+
+    A step that has still not succeeded long after any machine would have got there fails the test and ends the
+    question, whose loop would otherwise wait for ever.
+*/
 class Script : private juce::Timer
 {
 public:
@@ -22,15 +26,47 @@ public:
 
 private:
     static constexpr int pollingIntervalMs = 20;
+    static constexpr juce::uint32 patienceMs = 30000;
 
     void timerCallback() override
     {
-        if (next < steps.size() && steps[next]())
+        if (hasGivenUp)
+            return endQuestion();
+
+        if (next >= steps.size())
+            return;
+
+        const auto now = juce::Time::getMillisecondCounter();
+
+        if (steps[next]())
+        {
             ++next;
+            lastStepTime = now;
+        }
+        else if (now - lastStepTime > patienceMs)
+        {
+            giveUp();
+        }
+    }
+
+    void giveUp()
+    {
+        ADD_FAILURE() << "Step " << next + 1 << " of the script never came about.";
+        hasGivenUp = true;
+        endQuestion();
+    }
+
+    /** Whatever is open within the question goes first, each at a tick of its own. */
+    static void endQuestion()
+    {
+        if (auto* open = juce::Component::getCurrentlyModalComponent())
+            open->exitModalState (0);
     }
 
     std::vector<std::function<bool()>> steps;
     size_t next = 0;
+    juce::uint32 lastStepTime = juce::Time::getMillisecondCounter();
+    bool hasGivenUp = false;
 };
 
 TEST (Chooser, GivesItsNameBoxTheKeyboardAndTabLeadsFromItsListEitherWay)

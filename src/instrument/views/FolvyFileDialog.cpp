@@ -137,6 +137,9 @@ void FolvyFileDialog::followList()
     if (list != nullptr && list->getNumFiles() > 0)
     {
         fileList.updateContent();
+
+        // Files that other instances find missing, or that go with them, change the room that the list needs.
+        resized();
         return;
     }
 
