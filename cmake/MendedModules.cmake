@@ -50,6 +50,12 @@ vrnx_mend("static int numScopedInitInstances = 0;" "static int numScopedInitInst
 vrnx_mend("ScopedJuceInitialiser_GUI()  {" "ScopedJuceInitialiser_GUI()  { const ScopedLock sl (startingAndShuttingDown());")
 vrnx_mend("~ScopedJuceInitialiser_GUI() {" "~ScopedJuceInitialiser_GUI() { const ScopedLock sl (startingAndShuttingDown());")
 
+# On Linux the last instance to go stops JUCE's own message thread, which marks the message manager as quitting for
+# good. An instance made meanwhile kept that manager alive, and the next thread to run the messages had every one
+# refused: each wait for the message thread spun for ever. A thread that becomes the message thread takes them again.
+vrnx_mend("    if (std::exchange (messageThreadId, thisThread) != thisThread)\n    {\n"
+          "    if (std::exchange (messageThreadId, thisThread) != thisThread)\n    {\n        quitMessagePosted = false;\n")
+
 # Any Xlib call that waits for the server's answer, as timers, repaints and focus checks make, reads the events that
 # came before the answer into Xlib's own queue. The display's connection then has nothing left to read, and a loop that
 # watches only the connection, as JUCE's does and a VST 3 host's, left those events there until more came: a key

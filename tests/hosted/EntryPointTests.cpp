@@ -422,6 +422,32 @@ TEST_F (EntryPointThreads, Vst3InstancesAreMadeAndClosedOnManyThreadsWithNothing
     EXPECT_EQ (numMade, 24);
 }
 
+TEST_F (EntryPointThreads, TheLastVst3InstanceGoesWhileAnotherIsMade)
+{
+    // JUCE's own message thread stops as the last instance goes, and starts again with the next. One made meanwhile
+    // kept JUCE from shutting down, and then had every message refused, so that it waited for good for one to be taken.
+    // Should that happen, the next close waits for good, and so the test.
+    Vst3ByHand host (getBinary (Interface::vst3));
+    auto last = std::make_unique<Vst3ByHand::Instance> (host);
+
+    for (int round = 0; round < 30; ++round)
+    {
+        std::unique_ptr<Vst3ByHand::Instance> next;
+        std::atomic<int> numStarted { 0 };
+        runAtOnce (2,
+                   [&]
+                   {
+                       if (numStarted++ == 0)
+                           last->close();
+                       else
+                           next = std::make_unique<Vst3ByHand::Instance> (host);
+                   });
+        last = std::move (next);
+    }
+
+    last->close();
+}
+
 /** A VST 3 instance whose view is attached to a window of the test's, which makes this thread the message thread. */
 class Vst3ViewAttachedThreads : public EntryPointThreads
 {
