@@ -189,13 +189,14 @@ vrnx_mend("ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditCo
 if (newSetup.maxSamplesPerBlock <= 0 || newSetup.maxSamplesPerBlock > vrnxMaxBlockLength) return kResultFalse; \
 ScopedInSetupProcessingSetter inSetupProcessingSetter (juceVST3EditController);")
 # Some hosts switch buses while the plug-in is active, and may set arrangements while another thread switches it on:
-# both rebuilt the channel maps that a block reads, so they hold the callback lock too.
+# both rebuilt the channel maps that a block reads, so they hold the callback lock too. JUCE answers such a host as
+# before, but no longer asserts, which only a debug build's tests heard.
 vrnx_mend("        // The host is misbehaving! The plugin must be deactivated before setting new arrangements.\n        jassert (! active);"
-          "        const ScopedLock vrnxLock (pluginInstance->getCallbackLock());\n\
-        // The host is misbehaving! The plugin must be deactivated before setting new arrangements.\n        jassert (! active);")
-vrnx_mend("                                           Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts) override\n    {\n"
-          "                                           Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts) override\n    {\n\
-        const ScopedLock vrnxLock (pluginInstance->getCallbackLock());\n")
+          "        const ScopedLock vrnxLock (pluginInstance->getCallbackLock());")
+vrnx_mend("        if (active)\n        {\n            // The host is misbehaving! The plugin must be deactivated before setting new arrangements.\n\
+            jassertfalse;\n            return kResultFalse;"
+          "        const ScopedLock vrnxLock (pluginInstance->getCallbackLock());\n\n        if (active)\n        {\n\
+            return kResultFalse;")
 
 # Indices out of range from the host: a class beyond the factory's, or a bus, channel or controller beyond the table.
 vrnx_mend("if (auto& entry = classes[(size_t) index])"
