@@ -52,9 +52,10 @@ vrnx_mend("~ScopedJuceInitialiser_GUI() {" "~ScopedJuceInitialiser_GUI() { const
 
 # On Linux the last instance to go stops JUCE's own message thread, which marks the message manager as quitting for
 # good. An instance made meanwhile kept that manager alive, and the next thread to run the messages had every one
-# refused: each wait for the message thread spun for ever. A thread that becomes the message thread takes them again.
-vrnx_mend("    if (std::exchange (messageThreadId, thisThread) != thisThread)\n    {\n"
-          "    if (std::exchange (messageThreadId, thisThread) != thisThread)\n    {\n        quitMessagePosted = false;\n")
+# refused: each wait for the message thread spun for ever. A thread that becomes the message thread takes them again,
+# even where it has the identity of the one before, which the system may give a new thread once the old has ended.
+vrnx_mend("void MessageManager::setCurrentThreadAsMessageThread()\n{\n"
+          "void MessageManager::setCurrentThreadAsMessageThread()\n{\n    quitMessagePosted = false;\n")
 
 # Any Xlib call that waits for the server's answer, as timers, repaints and focus checks make, reads the events that
 # came before the answer into Xlib's own queue. The display's connection then has nothing left to read, and a loop that
