@@ -52,10 +52,15 @@ vrnx_mend("~ScopedJuceInitialiser_GUI() {" "~ScopedJuceInitialiser_GUI() { const
 
 # On Linux the last instance to go stops JUCE's own message thread, which marks the message manager as quitting for
 # good. An instance made meanwhile kept that manager alive, and the next thread to run the messages had every one
-# refused: each wait for the message thread spun for ever. A thread that becomes the message thread takes them again,
-# even where it has the identity of the one before, which the system may give a new thread once the old has ended.
+# refused: each wait for the message thread spun for ever, and each loop that waits for an answer, as a question or a
+# menu does, ended at once. A thread that becomes the message thread takes messages again and runs such loops, even
+# where it has the identity of the one before, which the system may give a new thread once the old has ended; the old
+# thread's quit message, should it come only now, is passed over.
 vrnx_mend("void MessageManager::setCurrentThreadAsMessageThread()\n{\n"
-          "void MessageManager::setCurrentThreadAsMessageThread()\n{\n    quitMessagePosted = false;\n")
+          "void MessageManager::setCurrentThreadAsMessageThread()\n{\n    quitMessagePosted = false;\n    quitMessageReceived = false;\n")
+vrnx_mend("        if (auto* mm = MessageManager::instance)\n            mm->quitMessageReceived = true;"
+          "        if (auto* mm = MessageManager::instance; mm != nullptr && mm->quitMessagePosted.get() != 0)\n\
+            mm->quitMessageReceived = true;")
 
 # Any Xlib call that waits for the server's answer, as timers, repaints and focus checks make, reads the events that
 # came before the answer into Xlib's own queue. The display's connection then has nothing left to read, and a loop that
