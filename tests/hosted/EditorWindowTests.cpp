@@ -48,20 +48,26 @@ TEST_P (EditorInAHost, ItsWindowIsGivenNoSizeButTheEditors)
 
     const host::EditorWindow window (*plugin);
 
-    // A question on the window's own connection has the server take its requests first, and then one on this
-    // connection brings in every event that they caused.
+    // A question on the window's own connection has the server take its requests first. The window manager answers
+    // them in its own time, so the sizes are read until the editor's has come, for longer than any machine needs.
     ASSERT_NE (window.getPeer(), nullptr);
     window.getPeer()->isMinimised();
-    XSync (display.get(), False);
 
     // JUCE makes each window at 1 by 1, and then asks for its sizes: these are the ones the server gave it.
     juce::StringArray sizes;
-    XEvent event;
+    const auto giveUp = juce::Time::getMillisecondCounter() + 30000;
 
-    while (XCheckTypedEvent (display.get(), ConfigureNotify, &event))
-        if (event.xconfigure.window == (::Window) window.getWindowHandle())
+    while (! sizes.contains ("800x600") && juce::Time::getMillisecondCounter() < giveUp)
+    {
+        XSync (display.get(), False);
+        XEvent event;
+
+        if (! XCheckTypedEvent (display.get(), ConfigureNotify, &event))
+            juce::Thread::yield();
+        else if (event.xconfigure.window == (::Window) window.getWindowHandle())
             sizes.addIfNotAlreadyThere (juce::String (event.xconfigure.width) + "x"
                                         + juce::String (event.xconfigure.height));
+    }
 
     EXPECT_EQ (sizes.joinIntoString (", "), "800x600");
 }
