@@ -48,6 +48,47 @@ void runSideBySide (const std::vector<std::function<void()>>& jobs)
     }
 }
 
+/** Plays blocks on one thread while another changes the set-up round after round, and a third, if given, does its job
+    over and over meanwhile. However the threads are scheduled, the changes go on until many blocks have come. */
+void playWhileChanging (const std::function<void()>& playBlock,
+                        const std::function<void (int round)>& change,
+                        const std::function<void()>& alsoMeanwhile = nullptr)
+{
+    constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
+    std::atomic<bool> stopped { false };
+    std::atomic<int> numBlocksPlayed { 0 };
+
+    std::vector<std::function<void()>> jobs {
+        [&]
+        {
+            do
+            {
+                playBlock();
+                ++numBlocksPlayed;
+            } while (! stopped);
+        },
+        [&]
+        {
+            const auto blocksBefore = numBlocksPlayed.load();
+
+            for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
+                change (round);
+
+            stopped = true;
+        },
+    };
+
+    if (alsoMeanwhile != nullptr)
+        jobs.push_back (
+            [&]
+            {
+                while (! stopped)
+                    alsoMeanwhile();
+            });
+
+    runSideBySide (jobs);
+}
+
 TEST_P (HostThreads, StatesAreSavedAndRestoredWhileAudioRunsWithOrWithoutTheEditor)
 {
     const std::array samples { writeTones ("a.wav"), writeTones ("b.flac") };
@@ -125,46 +166,20 @@ TEST_P (HostThreads, SwitchingOffAndOnOrRestoringWhileAnotherThreadPlaysFreesNot
     const auto direct = openDirectly (sampleRate, blockSize, 3 * blockSize);
     auto& entry = *direct.entry;
     const auto state = direct.plugin->getState();
-    std::atomic<bool> stopped { false };
-    std::atomic<int> numBlocksPlayed { 0 };
 
     // Outputs that share a buffer have VST 2 render into channels of its own.
     if (GetParam() == Interface::vst2)
         entry.setOutputs (host::DirectEntry::Outputs::shared);
 
-    const auto play = [&]
-    {
-        do
-        {
-            EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
-            ++numBlocksPlayed;
-        } while (! stopped);
-    };
-
-    // Neither interface's wrapper asks for these on any thread in particular. However the threads are scheduled, the
-    // switching goes on until many blocks have come meanwhile.
-    const auto switchOffAndOn = [&]
-    {
-        constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
-        const auto blocksBefore = numBlocksPlayed.load();
-
-        for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
-        {
-            entry.setSwitchedOn (false);
-            entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
-            entry.setSwitchedOn (true);
-        }
-
-        stopped = true;
-    };
-
-    const auto restore = [&]
-    {
-        while (! stopped)
-            callAsHost (GetParam(), [&] { direct.plugin->setState (state); });
-    };
-
-    runSideBySide ({ play, switchOffAndOn, restore });
+    // Neither interface's wrapper asks for these on any thread in particular.
+    playWhileChanging ([&] { EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f); },
+                       [&] (int round)
+                       {
+                           entry.setSwitchedOn (false);
+                           entry.setUp (round % 2 == 0 ? sampleRate : 48000.0, blockSize * (1 + round % 3));
+                           entry.setSwitchedOn (true);
+                       },
+                       [&] { callAsHost (GetParam(), [&] { direct.plugin->setState (state); }); });
 
     entry.setUp (sampleRate, blockSize);
     EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
@@ -181,36 +196,17 @@ TEST_P (HostThreads, Vst3BusesSwitchedWhileAnotherThreadPlaysFreeNothingThatABlo
     auto* component = entry.getVst3Component();
     auto* processor = entry.getVst3Processor();
     ASSERT_TRUE (component != nullptr && processor != nullptr);
-    std::atomic<bool> stopped { false };
-    std::atomic<int> numBlocksPlayed { 0 };
-
-    const auto play = [&]
-    {
-        do
-        {
-            EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f);
-            ++numBlocksPlayed;
-        } while (! stopped);
-    };
+    SpeakerArrangement stereo = SpeakerArr::kStereo;
 
     // Some hosts switch buses while the plug-in is active, which rebuilt what the block reads its channels through.
-    const auto switchBuses = [&]
-    {
-        constexpr int leastRounds = 40, leastBlocksMeanwhile = 400;
-        const auto blocksBefore = numBlocksPlayed.load();
-        SpeakerArrangement stereo = SpeakerArr::kStereo;
+    playWhileChanging ([&] { EXPECT_LT (scratchInOneBlock (entry, blockSize, 4), 1.5f); },
+                       [&] (int round)
+                       {
+                           component->activateBus (kAudio, kOutput, 0, round % 2 == 0 ? 0 : 1);
+                           processor->setBusArrangements (nullptr, 0, &stereo, 1);
+                       });
 
-        for (int round = 0; round < leastRounds || numBlocksPlayed - blocksBefore < leastBlocksMeanwhile; ++round)
-        {
-            component->activateBus (kAudio, kOutput, 0, round % 2 == 0 ? 0 : 1);
-            processor->setBusArrangements (nullptr, 0, &stereo, 1);
-        }
-
-        component->activateBus (kAudio, kOutput, 0, 1);
-        stopped = true;
-    };
-
-    runSideBySide ({ play, switchBuses });
+    component->activateBus (kAudio, kOutput, 0, 1);
     EXPECT_GT (scratchAcross (entry, blockSize), 0.1f);
 }
 
